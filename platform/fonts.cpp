@@ -17,3 +17,19 @@ void InstallFontSubstitutions() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool IsSymbolFace(const QString& family) {
+  return family.compare(kSymbolFace, Qt::CaseInsensitive) == 0;
+}
+
+QString ToSymbolCodes(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    if (c.unicode() < 256) c = QChar(char16_t(0xF000 + c.unicode()));
+  }
+  return out;
+}
+
+}  // namespace platform

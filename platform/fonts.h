@@ -1,9 +1,21 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 
 // Maps the face names the windows were designed with onto installed free fonts.
 // Called once by the program and by the test and benchmark mains.
 void InstallFontSubstitutions();
+
+// The face of our symbol font (Cursors/fontvarlek.ttf).
+inline const QString kSymbolFace = QStringLiteral("dorvan varlek math");
+
+// True for the symbol face, whatever the case of the name.
+bool IsSymbolFace(const QString& family);
+
+// Symbol fonts keep their glyphs at U+F000 + code: every character below 256 is moved
+// there, so that codes below 32 draw and measure too. Other characters stay as they are.
+QString ToSymbolCodes(const QString& text);
 
 }  // namespace platform
