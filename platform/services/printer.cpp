@@ -1,0 +1,80 @@
+#include "platform/services/printer.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace services {
+
+namespace {
+Printer* g_override = nullptr;
+constexpr double kTwipsPerPoint = 20.0;
+}  // namespace
+
+QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  printer_->setFullPage(true);
+}
+
+QtPrinter::~QtPrinter() {
+  if (painter_) painter_->end();
+}
+
+void QtPrinter::SetOutputPdf(const QString& path) {
+  if (path.isEmpty()) {
+    printer_->setOutputFormat(QPrinter::NativeFormat);
+  } else {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(path);
+  }
+}
+
+int QtPrinter::Copies() const { return printer_->copyCount(); }
+
+void QtPrinter::SetCopies(int copies) { printer_->setCopyCount(std::max(1, copies)); }
+
+double QtPrinter::Width() const {
+  return printer_->pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
+}
+
+double QtPrinter::Height() const {
+  return printer_->pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
+}
+
+QPainter& QtPrinter::Page() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>();
+    painter_->begin(printer_.get());
+    // Twips from here on, whatever the device's resolution.
+    const double scale = printer_->resolution() / 1440.0;
+    painter_->scale(scale, scale);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  }
+  return *painter_;
+}
+
+void QtPrinter::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
+  QPainter& p = Page();
+  if (p.isActive() && !picture.isNull()) p.drawImage(QRectF(x, y, width, height), picture);
+}
+
+void QtPrinter::EndDoc() {
+  if (!painter_) return;
+  painter_->end();
+  painter_.reset();
+}
+
+void QtPrinter::SelectDevice(const QString& name) {
+  if (name.isEmpty() || painter_) return;
+  if (!QPrinterInfo::printerInfo(name).isNull()) printer_->setPrinterName(name);
+}
+
+Printer& printer() {
+  // Never destroyed: a print device must not be torn down after the application.
+  static QtPrinter* real = new QtPrinter;
+  return g_override ? *g_override : *real;
+}
+
+void SetPrinter(Printer* p) { g_override = p; }
+
+}  // namespace services
