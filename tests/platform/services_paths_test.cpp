@@ -11,7 +11,7 @@ using namespace services;
 namespace {
 
 // The real paths with the drive root in a temporary folder.
-struct TempDrive : ::testing::Test {
+struct ServicesPathsTempDrive : ::testing::Test {
   QTemporaryDir root;
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
@@ -37,7 +37,7 @@ TEST(ServicesPaths, DefaultsAreTheProgramsFolderAndTheHome) {
   EXPECT_EQ(p.ProgramFolder(), "/opt/x");
 }
 
-TEST_F(TempDrive, DrivePathsMapUnderTheRoot) {
+TEST_F(ServicesPathsTempDrive, DrivePathsMapUnderTheRoot) {
   struct Case {
     const char* text;
     QString expected;
@@ -55,7 +55,7 @@ TEST_F(TempDrive, DrivePathsMapUnderTheRoot) {
   for (const Case& c : cases) EXPECT_EQ(MapDrivePath(c.text), c.expected) << c.text;
 }
 
-TEST_F(TempDrive, CurrentFolderIsKeptHereNotInTheProcess) {
+TEST_F(ServicesPathsTempDrive, CurrentFolderIsKeptHereNotInTheProcess) {
   const QString processFolder = QDir::currentPath();
   ASSERT_TRUE(QDir(root.path()).mkpath("lessons/algebra"));
   EXPECT_TRUE(paths().ChDrive("c"));
