@@ -143,7 +143,7 @@ WriteResult WritePage(const QImage& image, const QString& path) {
   return WriteNewFile(bytes, path, false);
 }
 
-QString WriteTemporaryPage(const QImage& image, const QString& folder) {
+QString WriteTemporaryPage(const QImage& image, const QString& folder, bool flushToDisk) {
   const QByteArray bytes = EncodePage(image);
   if (bytes.isEmpty()) return {};
   const QDir dir(folder);
@@ -151,7 +151,7 @@ QString WriteTemporaryPage(const QImage& image, const QString& folder) {
     const QString name = QStringLiteral(".page-%1.tmp")
                              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     const QString path = dir.filePath(name);
-    switch (WriteNewFile(bytes, path, true)) {
+    switch (WriteNewFile(bytes, path, flushToDisk)) {
       case WriteResult::Written: return path;
       case WriteResult::Exists: continue;
       case WriteResult::Failed: return {};
@@ -178,7 +178,7 @@ WriteResult MoveIntoPlace(const QString& from, const QString& to) {
 }
 
 WriteResult WritePageAtomically(const QImage& image, const QString& targetPath) {
-  const QString temporary = WriteTemporaryPage(image, QFileInfo(targetPath).absolutePath());
+  const QString temporary = WriteTemporaryPage(image, QFileInfo(targetPath).absolutePath(), false);
   if (temporary.isEmpty()) return WriteResult::Failed;
   const WriteResult result = MoveIntoPlace(temporary, targetPath);
   if (result != WriteResult::Written) QFile::remove(temporary);

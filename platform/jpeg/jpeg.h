@@ -24,16 +24,18 @@ QByteArray EncodePage(const QImage& image);
 // Writes the page into a new file at path, which must not exist yet.
 WriteResult WritePage(const QImage& image, const QString& path);
 
-// Writes the page, flushed to disk, into a new hidden temporary file in folder, named so
-// that no picture list shows it. Returns its path, or an empty string on failure.
-QString WriteTemporaryPage(const QImage& image, const QString& folder);
+// Writes the page into a new hidden temporary file in folder, named so that no picture
+// list shows it. Returns its path, or an empty string on failure. Flush it to disk when it
+// is to stand in for a file that will then be deleted, so a power cut cannot lose both.
+QString WriteTemporaryPage(const QImage& image, const QString& folder, bool flushToDisk = true);
 
 // Gives the file at from the name to, in the same folder, never replacing an existing to.
 // On failure (Exists included) the file at from stays where it is.
 WriteResult MoveIntoPlace(const QString& from, const QString& to);
 
 // A temporary page in the target's folder moved into place: the target appears complete
-// or not at all. An existing target gives Exists and stays as it was.
+// or not at all. An existing target gives Exists and stays as it was. Since this replaces
+// nothing, the page is not forced to disk.
 WriteResult WritePageAtomically(const QImage& image, const QString& targetPath);
 
 }  // namespace jpeg
