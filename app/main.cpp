@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
+  platform::RegisterSymbolFont(QCoreApplication::applicationDirPath() + "/Cursors");
 
   QWidget board;
   board.setObjectName("ds");

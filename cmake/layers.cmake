@@ -36,6 +36,9 @@ function(sabbura_test_dir name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE sabbura_test_main ${T_DEPS} GTest::gtest GTest::gmock)
+  # The discovered tests get only the first variable of the list below, so the tests
+  # also know the repository root from the build.
+  target_compile_definitions(${name} PRIVATE SABBURA_SOURCE_DIR_FALLBACK="${SABBURA_ROOT}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

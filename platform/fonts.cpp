@@ -1,6 +1,9 @@
 #include "platform/fonts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace platform {
@@ -19,6 +22,22 @@ void InstallFontSubstitutions() {
 }  // namespace platform
 
 namespace platform {
+
+bool RegisterSymbolFont(const QString& cursorsFolder) {
+  static QStringList registered;  // each file once, however often the program asks
+  const QString file = QFileInfo(QDir(cursorsFolder).filePath("fontvarlek.ttf")).absoluteFilePath();
+  if (registered.contains(file)) return true;
+  const int id = QFontDatabase::addApplicationFont(file);
+  if (id < 0) return false;
+  for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
+    if (IsSymbolFace(family)) {
+      registered.append(file);
+      return true;
+    }
+  }
+  QFontDatabase::removeApplicationFont(id);
+  return false;
+}
 
 bool IsSymbolFace(const QString& family) {
   return family.compare(kSymbolFace, Qt::CaseInsensitive) == 0;

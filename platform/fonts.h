@@ -11,6 +11,10 @@ void InstallFontSubstitutions();
 // The face of our symbol font (Cursors/fontvarlek.ttf).
 inline const QString kSymbolFace = QStringLiteral("dorvan varlek math");
 
+// Registers fontvarlek.ttf of the given Cursors folder for this process only (nothing is
+// installed); false when the file is missing or does not hold the symbol face.
+bool RegisterSymbolFont(const QString& cursorsFolder);
+
 // True for the symbol face, whatever the case of the name.
 bool IsSymbolFace(const QString& family);
 
