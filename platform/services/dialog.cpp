@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/services/paths.h"
 #include "platform/services/printer.h"
 
 namespace services {
@@ -126,7 +127,9 @@ QStringList ToQtNameFilters(const QString& filter) {
 FileRequest CommonDialog::Request(bool save) const {
   FileRequest r;
   r.title = DialogTitle;
-  r.initDir = InitDir;
+  // Drive-style folders are the windows' own; with none given the dialog opens in the
+  // current folder of the paths service, never the process's.
+  r.initDir = MapDrivePath(InitDir.isEmpty() ? paths().CurrentFolder() : InitDir);
   r.fileName = FileName;
   r.nameFilters = ToQtNameFilters(Filter);
   r.filterIndex = std::max(0, FilterIndex - 1);

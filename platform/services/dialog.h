@@ -96,7 +96,7 @@ class CommonDialog {
   int FilterIndex = 1;  // 1-based, as the windows count
   int Copies = 1;
   QString DialogTitle;
-  QString InitDir;
+  QString InitDir;  // drive-style ("c:\\x") or real; empty: the current folder
   // Kept for the windows that set it; a cancel is always reported by the return value.
   bool CancelError = false;
   // The printer chosen in the printer dialog (empty: the default one).

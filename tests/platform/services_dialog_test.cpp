@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/dialog.h"
+#include "platform/services/paths.h"
 #include "platform/services/printer.h"
 #include "services_fixture.h"
 
@@ -29,6 +30,8 @@ TEST(ServicesDialog, FiltersBecomeQtNameFilters) {
 
 TEST(ServicesDialog, ValuesPersistAndACancelChangesNothing) {
   Installed<FakeDialogUi, SetDialogUi> ui;
+  Installed<FakePaths, SetPaths> drive;
+  drive.driveRoot = "/home/teacher";
   CommonDialog cd;
   // Colour: cancelled first, so the old colour stays and is what the next use starts on.
   cd.Flags = 3;
@@ -63,6 +66,7 @@ TEST(ServicesDialog, ValuesPersistAndACancelChangesNothing) {
   EXPECT_TRUE(ui.calls[2].file.confirmOverwrite);
   EXPECT_EQ(ui.calls[2].file.nameFilters, QStringList({"Bitmaps (.bmp) (*.bmp)", "Jpeg (.jpg) (*.jpg)"}));
   EXPECT_EQ(ui.calls[2].file.filterIndex, 0);
+  EXPECT_EQ(ui.calls[2].file.initDir, "/home/teacher");  // the current folder "c:\\"
   EXPECT_EQ(ui.calls[3].file.fileName, "/tmp/a.bmp");  // the last name is offered again
   EXPECT_EQ(ui.calls[3].file.filterIndex, 1);
   EXPECT_EQ(ui.calls[4].kind, FakeDialogUi::Open);
