@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/basic.h"
 #include "platform/script/script.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::vector<double> PlotXs() {
 // texts are made beforehand since writing numbers is not the evaluator's work.
 void BM_EvalDefault12000(benchmark::State& state) {
   QStringList statements;
-  for (double x : PlotXs()) statements << QStringLiteral("X = ") + QString::number(x, 'g', 15);
+  for (double x : PlotXs()) statements << QStringLiteral("X = ") + platform::NumText(x);
   script::ScriptControl sc;
   for (auto _ : state) {
     double sum = 0;

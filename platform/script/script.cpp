@@ -1,5 +1,7 @@
 #include "platform/script/script.h"
 
+#include "platform/basic.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -282,29 +284,11 @@ namespace {
 constexpr double kLongMin = -2147483648.0;
 constexpr double kLongMax = 2147483647.0;
 
-// Whole number nearest to v, halves to the even neighbour.
-double RoundHalfEven(double v) {
-  const double f = std::floor(v);
-  const double d = v - f;
-  if (d > 0.5) return f + 1;
-  if (d < 0.5) return f;
-  return std::fmod(f, 2.0) == 0 ? f : f + 1;
-}
-
 bool ToLong(double v, std::int64_t& out) {
-  const double r = RoundHalfEven(v);
+  const double r = platform::RoundHalfEven(v);
   if (r < kLongMin || r > kLongMax) return false;
   out = static_cast<std::int64_t>(r);
   return true;
-}
-
-double RoundTo(double v, std::int64_t places) {
-  if (places == 0) return RoundHalfEven(v);
-  const double scale = std::pow(10.0, static_cast<double>(places));
-  const double s = v * scale;
-  // Past 2^52 a double has no fraction left to round.
-  if (!std::isfinite(scale) || !std::isfinite(s) || std::fabs(s) >= 4503599627370496.0) return v;
-  return RoundHalfEven(s) / scale;
 }
 
 }  // namespace
@@ -339,7 +323,7 @@ Result Formula::Evaluate(double x) const {
       case Op::Tan: l = std::tan(l); continue;
       case Op::Fix: l = std::trunc(l); continue;
       case Op::Int: l = std::floor(l); continue;
-      case Op::Round: l = RoundHalfEven(l); continue;
+      case Op::Round: l = platform::RoundHalfEven(l); continue;
       case Op::Sgn: l = l > 0 ? 1 : l < 0 ? -1 : 0; continue;
       case Op::Exp:
         l = std::exp(l);
@@ -399,7 +383,7 @@ Result Formula::Evaluate(double x) const {
       case Op::RoundTo:
         if (!ToLong(r, b)) return {Error::Overflow, 0};
         if (b < 0) return {Error::InvalidArgument, 0};
-        v = RoundTo(v, b);
+        v = platform::RoundTo(v, static_cast<int>(b));
         break;
       default: break;
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/basic.h"
 #include "platform/script/script.h"
 
 namespace {
@@ -100,6 +101,7 @@ TEST(ScriptFormula, ValuesAndFailures) {
       {"Int(-2.5)", 0, -3},
       {"Round(2.5) + Round(3.5) + Round(-2.5)", 0, 4},
       {"Round(2.125, 2) + Round(2.375, 2)", 0, 2.12 + 2.38},
+      {"Round(2.675, 2)", 0, 2.68},  // decided on the digits shown, not the binary value
       {"Round(x, 1)", 1.25, 1.2},
       {"Sgn(-3) + Sgn(0) * 10 + Sgn(x)", 0.1, 0},
       {"  abs ( x )  ", -1, 1},
@@ -224,11 +226,20 @@ TEST(ScriptControl, StatementSetsXAndFailuresKeepIt) {
   EXPECT_EQ(5, sc.X());
 }
 
+TEST(ScriptControl, ReadsEveryNumberTheBoardWrites) {
+  ScriptControl sc;
+  for (double v : {-7.991, -8.0 + 0.009 * 3, 0.0, 1e-5, -1.5e-7, 2e15, 123456789012345.0, 1e300}) {
+    const QString text = platform::NumText(v);
+    ASSERT_TRUE(sc.ExecuteStatement(QStringLiteral("X = ") + text)) << text.toStdString();
+    EXPECT_EQ(platform::StrictNumber(text), sc.X()) << text.toStdString();
+  }
+}
+
 TEST(ScriptControl, EvalFollowsXAndTheText) {
   ScriptControl sc;
   const QString f = QStringLiteral("(x-1)^2 - 3");
   for (double x : {-8.0, 0.0, 2.0}) {
-    sc.ExecuteStatement(QStringLiteral("X = ") + QString::number(x));
+    sc.ExecuteStatement(QStringLiteral("X = ") + platform::NumText(x));
     const Result r = sc.Eval(f);
     ASSERT_TRUE(r.ok());
     EXPECT_DOUBLE_EQ((x - 1) * (x - 1) - 3, r.value);
