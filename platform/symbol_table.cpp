@@ -3,7 +3,9 @@
 
 namespace platform {
 
-const std::array<SymbolInfo, 79> kSymbols{{
+namespace {
+
+const SymbolInfo kSymbols[] = {
     {0, u"\u2234", "therefore"},  // ∴
     {1, u"\u2192", "right arrow"},  // →
     {2, u"\u2190", "left arrow"},  // ←
@@ -83,6 +85,10 @@ const std::array<SymbolInfo, 79> kSymbols{{
     {93, u"\u0645/\u062B", "metres per second"},  // م/ث
     {94, u"\u0643\u0645/\u0633", "kilometres per hour"},  // كم/س
     {95, u"\u0645\u062A\u0631", "metre"},  // متر
-}};
+};
+
+}  // namespace
+
+std::span<const SymbolInfo> Symbols() { return kSymbols; }
 
 }  // namespace platform

@@ -42,9 +42,9 @@ QRect DigitCellRect(int code) {
 }  // namespace
 
 const SymbolInfo* FindSymbol(int code) {
-  auto it = std::lower_bound(kSymbols.begin(), kSymbols.end(), code,
-                             [](const SymbolInfo& s, int c) { return s.code < c; });
-  return it != kSymbols.end() && it->code == code ? &*it : nullptr;
+  const std::span<const SymbolInfo> all = Symbols();
+  auto it = std::lower_bound(all.begin(), all.end(), code, [](const SymbolInfo& s, int c) { return s.code < c; });
+  return it != all.end() && it->code == code ? &*it : nullptr;
 }
 
 int SymbolKeyCode(int key) {

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-#include <array>
+#include <span>
 
 class QPainter;
 
@@ -19,7 +19,7 @@ struct SymbolInfo {
 
 // Every code that a symbol key or a digit key writes, in code order (platform/symbol_table.cpp,
 // generated from tools/symbols.tsv like the font and the toolbar picture).
-extern const std::array<SymbolInfo, 79> kSymbols;
+std::span<const SymbolInfo> Symbols();
 
 // nullptr for a code without a symbol.
 const SymbolInfo* FindSymbol(int code);

@@ -43,11 +43,14 @@ def write_cpp(rows, path=CPP):
         "",
         "namespace platform {",
         "",
-        "const std::array<SymbolInfo, %d> kSymbols{{" % len(rows),
+        "namespace {",
+        "",
+        "const SymbolInfo kSymbols[] = {",
     ]
     for r in rows:
         lines.append("    {%d, %s, \"%s\"},  // %s" % (r.code, cpp_string(r.text), r.name, r.text))
-    lines += ["}};", "", "}  // namespace platform", ""]
+    lines += ["};", "", "}  // namespace", "", "std::span<const SymbolInfo> Symbols() { return kSymbols; }", "",
+              "}  // namespace platform", ""]
     text = "\n".join(lines)
     old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
     if old != text:

@@ -83,7 +83,7 @@ TEST(SymbolTableTest, HoldsExactlyTheCodesTheKeysWrite) {
   for (int code : {0, 5, 73, 74, 75, 90, 95}) EXPECT_TRUE(want.count(code)) << code;
   for (int code : {9, 10, 13}) EXPECT_FALSE(want.count(code)) << code;
   std::set<int> have;
-  for (const platform::SymbolInfo& s : platform::kSymbols) {
+  for (const platform::SymbolInfo& s : platform::Symbols()) {
     EXPECT_TRUE(have.insert(s.code).second) << "code " << s.code << " twice";
     EXPECT_NE(QString::fromUtf16(s.text), QString()) << s.code;
     EXPECT_EQ(platform::FindSymbol(s.code), &s);
