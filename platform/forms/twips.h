@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cmath>
+
+namespace forms {
+
+// Stored layouts are in twips; the screen always counts 15 of them to a pixel, whatever its
+// real density (Qt's device-pixel ratio scales the pixels themselves on dense screens).
+inline constexpr int kTwipsPerPixel = 15;
+
+// Whole pixels for a length in twips; a value exactly halfway goes to the even neighbour.
+inline int TwipsToPixels(double twips) {
+  return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
+}
+
+inline double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
+
+}  // namespace forms

@@ -1,0 +1,294 @@
+#include "platform/forms/window.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/basic.h"
+#include "platform/forms/control.h"
+#include "platform/forms/input.h"
+#include "platform/forms/twips.h"
+
+namespace forms {
+
+namespace {
+
+// The window that was active last, so Activate runs only when another of our windows
+// takes over, not when the user comes back from another program.
+QPointer<Form> g_lastActive;
+
+int Whole(double px) { return platform::PixelRound(px); }
+
+}  // namespace
+
+Form::Form(const QString& name) : QWidget(nullptr), Surface(this) {
+  setObjectName(name);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  ApplyFlags();
+}
+
+Form::~Form() {
+  if (g_lastActive == this) g_lastActive = nullptr;
+}
+
+// --- life
+
+void Form::Load() {
+  if (loaded_ || unloaded_) return;
+  loaded_ = true;
+  Form_Load();
+}
+
+void Form::Show() {
+  Load();
+  if (unloaded_) return;
+  if (windowState_ == kWindowMaximized) {
+    showMaximized();
+  } else if (windowState_ == kWindowMinimized) {
+    showMinimized();
+  } else {
+    show();
+  }
+  if (!noActivate_) {
+    raise();
+    activateWindow();
+  }
+}
+
+void Form::Hide() { hide(); }
+
+void Form::Unload() {
+  if (unloaded_) return;
+  int cancel = 0;
+  if (loaded_) Form_Unload(cancel);
+  if (cancel) return;
+  unloaded_ = true;
+  hide();
+  deleteLater();
+}
+
+// --- look and kind
+
+QString Form::Caption() const { return windowTitle(); }
+void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void Form::setIcon(const Picture& icon) {
+  setWindowIcon(icon.isEmpty() ? QIcon() : QIcon(QPixmap::fromImage(icon.image())));
+}
+
+void Form::setBorderStyle(int style) {
+  borderStyle_ = style;
+  ApplyFlags();
+}
+
+int Form::WindowState() const {
+  const Qt::WindowStates s = windowState();
+  if (isVisible()) {
+    if (s & Qt::WindowMinimized) return kWindowMinimized;
+    if (s & Qt::WindowMaximized) return kWindowMaximized;
+    return kWindowNormal;
+  }
+  return windowState_;
+}
+
+void Form::setWindowState(int state) {
+  windowState_ = state;
+  if (!isVisible()) return;
+  QWidget::setWindowState(state == kWindowMaximized   ? Qt::WindowMaximized
+                          : state == kWindowMinimized ? Qt::WindowMinimized
+                                                      : Qt::WindowNoState);
+}
+
+void Form::setShowInTaskbar(bool on) {
+  showInTaskbar_ = on;
+  ApplyFlags();
+}
+
+void Form::setTopMost(bool on) {
+  topMost_ = on;
+  ApplyFlags();
+}
+
+void Form::setShowWithoutActivation(bool on) {
+  noActivate_ = on;
+  setAttribute(Qt::WA_ShowWithoutActivating, on);
+}
+
+void Form::ApplyFlags() {
+  const bool wasVisible = isVisible();
+  const bool tool = !showInTaskbar_ || borderStyle_ == kBorderFixedToolWindow ||
+                    borderStyle_ == kBorderSizableToolWindow;
+  Qt::WindowFlags f = tool ? Qt::Tool : Qt::Window;
+  switch (borderStyle_) {
+    case kBorderNone: f |= Qt::FramelessWindowHint; break;
+    case kBorderFixedSingle:
+    case kBorderFixedDialog:
+    case kBorderFixedToolWindow:
+      f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+      if (borderStyle_ == kBorderFixedSingle) f |= Qt::WindowMinimizeButtonHint;
+      break;
+    default: f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                  Qt::WindowCloseButtonHint;
+  }
+  if (topMost_) f |= Qt::WindowStaysOnTopHint;
+  setWindowFlags(f);
+  if (wasVisible) QWidget::show();  // changing the flags hides a window
+}
+
+// --- placement
+
+QSize Form::FrameExtra() const {
+  const QRect fg = frameGeometry();
+  const QRect g = geometry();
+  return {fg.width() - g.width(), fg.height() - g.height()};
+}
+
+double Form::Left() const { return PixelsToTwips(frameGeometry().x()); }
+double Form::Top() const { return PixelsToTwips(frameGeometry().y()); }
+double Form::Width() const { return PixelsToTwips(frameGeometry().width()); }
+double Form::Height() const { return PixelsToTwips(frameGeometry().height()); }
+
+void Form::setLeft(double twips) { move(Whole(twips / kTwipsPerPixel), frameGeometry().y()); }
+void Form::setTop(double twips) { move(frameGeometry().x(), Whole(twips / kTwipsPerPixel)); }
+
+void Form::setWidth(double twips) {
+  if (twips < 0) throw platform::StepFailure("negative width");
+  resize(std::max(0, Whole(twips / kTwipsPerPixel) - FrameExtra().width()), height());
+}
+
+void Form::setHeight(double twips) {
+  if (twips < 0) throw platform::StepFailure("negative height");
+  resize(width(), std::max(0, Whole(twips / kTwipsPerPixel) - FrameExtra().height()));
+}
+
+void Form::Move(double left, std::optional<double> top, std::optional<double> width,
+                std::optional<double> height) {
+  move(Whole(left / kTwipsPerPixel), top ? Whole(*top / kTwipsPerPixel) : frameGeometry().y());
+  if (width) setWidth(*width);
+  if (height) setHeight(*height);
+}
+
+void Form::SetClientSize(double widthTwips, double heightTwips) {
+  resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
+// --- events
+
+bool Form::RouteKey(Control* target, QKeyEvent* e) {
+  if (replaying_) return false;
+  const bool press = e->type() == QEvent::KeyPress;
+  const bool preview = keyPreview_ || !target;
+  QPointer<Form> self(this);
+  QPointer<QWidget> receiver(target ? target->widget() : this);
+
+  int code = KeyCodeOf(*e);
+  int shift = KeyShiftOf(*e);
+  if (code != 0) {
+    if (preview) {
+      if (press) {
+        Form_KeyDown(code, shift);
+        if (self && code != 0 && KeyDownHook) KeyDownHook(code, shift);
+      } else {
+        Form_KeyUp(code, shift);
+      }
+    }
+    if (!self || !receiver) return true;
+    if (target && code != 0) {
+      auto& handler = press ? target->KeyDown : target->KeyUp;
+      if (handler) handler(code, shift);
+      if (!self || !receiver) return true;
+    }
+  }
+  if (!press) return false;
+
+  const int original = KeyAsciiOf(*e);
+  int ascii = original;
+  if (ascii != 0) {
+    if (preview) {
+      Form_KeyPress(ascii);
+      if (self && ascii != 0 && KeyPressHook) KeyPressHook(ascii);
+      if (!self || !receiver) return true;
+    }
+    if (target && ascii != 0 && target->KeyPress) {
+      target->KeyPress(ascii);
+      if (!self || !receiver) return true;
+    }
+    if (ascii == 0) return true;
+    if (ascii != original) {
+      QKeyEvent changed(e->type(), e->key(), e->modifiers(), TextOfKeyAscii(ascii), e->isAutoRepeat());
+      replaying_ = true;
+      QCoreApplication::sendEvent(receiver, &changed);
+      if (self) replaying_ = false;
+      return true;
+    }
+  }
+  // Tab is a key for the window, never a move of the focus.
+  const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+  return tab && preview;
+}
+
+bool Form::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (RouteKey(nullptr, static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      MouseTranslator::Routes r;
+      r.down = [this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); };
+      r.move = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
+      r.up = [this](int b, int s, float x, float y) { Form_MouseUp(b, s, x, y); };
+      r.click = [this] { Form_Click(); };
+      r.dblClick = [this] { Form_DblClick(); };
+      QPointer<Form> self(this);
+      mouse_.Handle(
+          static_cast<QMouseEvent*>(e), this,
+          [this](QPointF p) { return QPointF(FromPixelX(p.x()), FromPixelY(p.y())); }, r, true);
+      if (self) e->accept();
+      return true;
+    }
+    default: break;
+  }
+  return QWidget::event(e);
+}
+
+void Form::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, image());
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+  SetPixelSize(width(), height());
+  QWidget::resizeEvent(e);
+  if (loaded_ && !unloaded_) Form_Resize();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  Unload();
+  if (unloaded_) e->accept();
+  else e->ignore();
+}
+
+void Form::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && g_lastActive != this) {
+    QPointer<Form> previous = g_lastActive;
+    g_lastActive = this;
+    if (previous) previous->Form_Deactivate();
+    Form_Activate();
+  }
+  QWidget::changeEvent(e);
+}
+
+}  // namespace forms
