@@ -361,7 +361,9 @@ void Line::Place() {
   p1_ = px(x1_, y1_);
   p2_ = px(x2_, y2_);
   const int m = BorderWidth();
-  const QRect box = QRect(p1_, p2_).normalized().adjusted(-m, -m, m, m);
+  const QRect box = QRect(QPoint(std::min(p1_.x(), p2_.x()), std::min(p1_.y(), p2_.y())),
+                          QPoint(std::max(p1_.x(), p2_.x()), std::max(p1_.y(), p2_.y())))
+                        .adjusted(-m, -m, m, m);
   setGeometry(box);
   update();
 }
@@ -445,9 +447,15 @@ OptionButton::OptionButton(QWidget* container, const QString& name, int index)
   setText(name);
   setClickOnRelease(false);
   setAutoFillBackground(true);
+  // Qt would group every option button below the container, frames included.
+  setAutoExclusive(false);
   LookChanged();
   connect(this, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) FireClick();
+    if (!on) return;
+    for (QObject* o : parentWidget()->children()) {
+      if (auto* other = qobject_cast<OptionButton*>(o); other && other != this) other->setChecked(false);
+    }
+    FireClick();
   });
 }
 

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "platform/basic.h"
+
 namespace forms {
 
 int ButtonOf(Qt::MouseButton button) {
@@ -166,13 +168,13 @@ int KeyAsciiOf(const QKeyEvent& event) {
   const char16_t c = t.at(0).unicode();
   if (c == 0x7f) return 0;  // Delete makes no character here
   if (c < 0x80) return c;
-  return UnicodeToAnsi(c);
+  const int code = platform::ToCodePage1256(QChar(c));
+  return code > 0 ? code : '?';  // as the code page would write a character it lacks
 }
 
 QString TextOfKeyAscii(int keyAscii) {
   if (keyAscii <= 0 || keyAscii > 255) return {};
-  if (keyAscii < 0x80) return QString(QChar(keyAscii));
-  return QString(QChar(AnsiToUnicode(keyAscii)));
+  return QString(platform::FromCodePage1256(keyAscii));
 }
 
 }  // namespace forms

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include "platform/basic.h"
 
 namespace forms {
 
@@ -9,8 +9,9 @@ namespace forms {
 inline constexpr int kTwipsPerPixel = 15;
 
 // Whole pixels for a length in twips; a value exactly halfway goes to the even neighbour.
+// NaN or infinity is a failed step.
 inline int TwipsToPixels(double twips) {
-  return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
+  return platform::PixelRound(twips / kTwipsPerPixel);
 }
 
 inline double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }

@@ -30,6 +30,7 @@ Form::Form(const QString& name) : QWidget(nullptr), Surface(this) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   ApplyFlags();
+  SyncImage();
 }
 
 Form::~Form() {
@@ -160,11 +161,13 @@ void Form::setTop(double twips) { move(frameGeometry().x(), Whole(twips / kTwips
 void Form::setWidth(double twips) {
   if (twips < 0) throw platform::StepFailure("negative width");
   resize(std::max(0, Whole(twips / kTwipsPerPixel) - FrameExtra().width()), height());
+  SyncImage();
 }
 
 void Form::setHeight(double twips) {
   if (twips < 0) throw platform::StepFailure("negative height");
   resize(width(), std::max(0, Whole(twips / kTwipsPerPixel) - FrameExtra().height()));
+  SyncImage();
 }
 
 void Form::Move(double left, std::optional<double> top, std::optional<double> width,
@@ -176,7 +179,12 @@ void Form::Move(double left, std::optional<double> top, std::optional<double> wi
 
 void Form::SetClientSize(double widthTwips, double heightTwips) {
   resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+  SyncImage();
 }
+
+// A hidden window gets its resize event only when shown; the image follows at once, so a
+// load can draw at the stored size.
+void Form::SyncImage() { SetPixelSize(width(), height()); }
 
 // --- events
 
@@ -270,7 +278,7 @@ void Form::paintEvent(QPaintEvent*) {
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
-  SetPixelSize(width(), height());
+  SyncImage();
   QWidget::resizeEvent(e);
   if (loaded_ && !unloaded_) Form_Resize();
 }

@@ -139,6 +139,7 @@ class Form : public QWidget, public Surface {
 
  private:
   void ApplyFlags();
+  void SyncImage();
   QSize FrameExtra() const;
 
   bool loaded_ = false;

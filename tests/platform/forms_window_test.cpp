@@ -1,0 +1,169 @@
+// Windows load on first use, keep their state while hidden and start afresh after Unload.
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "forms_test_util.h"
+
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/twips.h"
+#include "platform/forms/window.h"
+
+namespace {
+
+int g_loads = 0;
+
+class Topic : public forms::Form {
+ public:
+  Topic() : Form("Topic") {
+    SetClientSize(9000, 6000);
+    Text1 = new forms::TextBox(this, "Text1");
+    Text1->Move(120, 120, 1092, 372);
+    Command1 = new forms::CommandButton(this, "Command1");
+    Command1->Move(2000, 120, 1200, 450);
+    Frame1 = new forms::Frame(this, "Frame1");
+    Frame1->Move(3000, 3000, 3000, 1500);
+    for (int i : {0, 3, 5}) lblColor.Add(i, Frame1);
+  }
+  forms::TextBox* Text1;
+  forms::CommandButton* Command1;
+  forms::Frame* Frame1;
+  forms::ControlArray<forms::Label> lblColor{"lblColor"};
+  int loadsSeen = 0;
+
+ protected:
+  void Form_Load() override {
+    loadsSeen = ++g_loads;
+    Text1->setText("default");
+  }
+};
+
+TEST(FormsWindow, LoadsOnFirstUseHideKeepsStateUnloadStartsAfresh) {
+  g_loads = 0;
+  forms::WindowSlot<Topic> topic;
+  EXPECT_FALSE(topic.IsLoaded());
+  EXPECT_EQ(topic->Text1->Text(), "default");  // reading a member loads the window
+  EXPECT_EQ(g_loads, 1);
+  topic->Text1->setText("typed");
+  topic->Show();
+  topic->Hide();
+  topic->Show();
+  EXPECT_EQ(g_loads, 1);
+  EXPECT_EQ(topic->Text1->Text(), "typed");
+  EXPECT_TRUE(topic.IsLoaded());
+
+  Topic* first = topic.get();
+  topic->Unload();
+  EXPECT_FALSE(topic.IsLoaded());
+  topic->Show();
+  EXPECT_NE(topic.get(), first);
+  EXPECT_EQ(g_loads, 2);
+  EXPECT_EQ(topic->Text1->Text(), "default");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class Guarded : public forms::Form {
+ public:
+  Guarded() : Form("Guarded") {}
+  int cancel = 1;
+  int unloads = 0;
+
+ protected:
+  void Form_Unload(int& Cancel) override {
+    ++unloads;
+    Cancel = cancel;
+  }
+};
+
+TEST(FormsWindow, UnloadCanBeCancelledAndClosingTheWindowUnloadsIt) {
+  forms::WindowSlot<Guarded> g;
+  g->Show();
+  Guarded* first = g.get();
+  first->close();
+  EXPECT_EQ(first->unloads, 1);
+  EXPECT_TRUE(g.IsLoaded());
+  EXPECT_EQ(g.get(), first);
+  first->cancel = 0;
+  first->close();
+  EXPECT_FALSE(g.IsLoaded());
+  EXPECT_NE(g.get(), first);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(FormsWindow, TwipsBecomeWholePixelsHalvesToEven) {
+  struct Case {
+    double twips;
+    int pixels;
+  };
+  const Case cases[] = {{9000, 600}, {6000, 400}, {1092, 73}, {372, 25}, {337.5, 22}, {112.5, 8}, {7, 0}, {8, 1}};
+  for (const Case& c : cases) EXPECT_EQ(forms::TwipsToPixels(c.twips), c.pixels) << c.twips;
+
+  Topic t;
+  EXPECT_EQ(t.size(), QSize(600, 400));
+  EXPECT_EQ(t.image().size(), QSize(600, 400));  // the persistent image follows at once
+  EXPECT_EQ(t.Text1->geometry(), QRect(8, 8, 73, 25));
+  EXPECT_EQ(t.Text1->Width(), 1095);  // read back from whole pixels
+  // Inside a frame, places are twips from the frame's corner.
+  EXPECT_EQ(t.Frame1->geometry(), QRect(200, 200, 200, 100));
+  t.lblColor[3]->Move(150, 300, 450, 300);
+  EXPECT_EQ(t.lblColor[3]->geometry(), QRect(10, 20, 30, 20));
+}
+
+TEST(FormsWindow, ControlsAreFoundByTheirEstablishedNames) {
+  Topic t;
+  EXPECT_EQ(t.findChild<QWidget*>("Command1"), t.Command1);
+  EXPECT_EQ(t.findChild<forms::Label*>("lblColor(3)"), t.lblColor[3]);
+  EXPECT_EQ(t.findChild<forms::Label*>("lblColor(1)"), nullptr);
+  EXPECT_EQ(t.objectName(), "Topic");
+  EXPECT_EQ(t.lblColor.Indices(), (std::vector<int>{0, 3, 5}));
+  EXPECT_THROW(t.lblColor[4], platform::StepFailure);
+}
+
+TEST(FormsWindow, ArrayHandlersReceiveTheIndex) {
+  Topic t;
+  t.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+  std::vector<int> clicked;
+  std::vector<int> downs;
+  t.lblColor.On(&forms::Label::Click, [&](int Index) { clicked.push_back(Index); });
+  t.lblColor.On(&forms::Label::MouseDown, [&](int Index, int Button, int, float, float) {
+    downs.push_back(Index * 10 + Button);
+  });
+  t.lblColor[0]->Move(0, 0, 300, 300);
+  t.lblColor[3]->Move(1500, 0, 300, 300);
+  t.lblColor[5]->Move(600, 0, 300, 300);
+  forms_test::Click(t.windowHandle(), Qt::LeftButton, QPoint(245, 205));  // lblColor(5)
+  forms_test::Click(t.windowHandle(), Qt::RightButton, QPoint(205, 205));  // lblColor(0)
+  EXPECT_EQ(clicked, (std::vector<int>{5}));
+  EXPECT_EQ(downs, (std::vector<int>{51, 2}));
+}
+
+TEST(FormsWindow, KindsAndPlacement) {
+  forms::Form palette("palko");
+  palette.setBorderStyle(forms::kBorderNone);
+  palette.setShowInTaskbar(false);
+  palette.setTopMost(true);
+  palette.setShowWithoutActivation(true);
+  palette.setCaption(" ");
+  EXPECT_TRUE(palette.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(palette.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(palette.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_TRUE(palette.testAttribute(Qt::WA_ShowWithoutActivating));
+  palette.Move(300, 7500, 10125, 1425);
+  EXPECT_EQ(palette.pos(), QPoint(20, 500));
+  EXPECT_EQ(palette.size(), QSize(675, 95));
+  EXPECT_EQ(palette.Width(), 10125);
+  // The width is whole pixels: a step of 200 twips moves it by 13 pixels here.
+  palette.setWidth(palette.Width() + 200);
+  EXPECT_EQ(palette.width(), 688);
+  EXPECT_EQ(palette.Width(), 10320);
+
+  forms::Form board("ds");
+  board.setWindowState(forms::kWindowMaximized);
+  board.Show();
+  EXPECT_TRUE(board.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(board.WindowState(), forms::kWindowMaximized);
+}
+
+}  // namespace
