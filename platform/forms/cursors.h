@@ -8,10 +8,6 @@ class QWidget;
 
 namespace forms {
 
-// A pointer read from a .cur (or .ico) file, with the hot spot the file gives; nothing
-// when the file is missing or unreadable.
-std::optional<QCursor> LoadCursorFile(const QString& path);
-
 // Pointer kinds of MousePointer.
 inline constexpr int kPointerDefault = 0;
 inline constexpr int kPointerArrow = 1;

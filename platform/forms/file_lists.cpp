@@ -89,15 +89,39 @@ void DriveListBox::setDrive(const QString& drive) {
 
 void DriveListBox::LookChanged() { ApplyTo(this, QPalette::Base, QPalette::Text); }
 
-// --- DirListBox
+// --- FolderList
 
-DirListBox::DirListBox(QWidget* container, const QString& name, int index)
-    : ControlWidget<QListWidget>(container), TextLook(0x80000005u, 0x80000008u) {
+FolderList::FolderList(QWidget* container, const QString& name, int index)
+    : ControlWidget<QListWidget>(container), TextLook(0x80000005u, 0x80000008u),
+      path_(QDir::cleanPath(QDir::currentPath())) {
   SetName(name, index);
   setClickOnRelease(false);
-  path_ = QDir::cleanPath(QDir::currentPath());
-  Fill();
   LookChanged();
+}
+
+bool FolderList::ChangePath(const QString& path) {
+  const QString p = ResolveListPath(path, path_);
+  if (!QFileInfo(p).isDir()) throw platform::StepFailure("path not found");
+  const bool changed = p != path_;
+  path_ = p;
+  return changed;
+}
+
+bool FolderList::viewportEvent(QEvent* e) {
+  if (!IsListMouseEvent(e)) return QListWidget::viewportEvent(e);
+  if (e->type() == QEvent::MouseButtonPress) PressStarts();
+  if (isEnabled()) HandleMouse(static_cast<QMouseEvent*>(e), viewport());
+  QListWidget::viewportEvent(e);
+  e->accept();  // the list itself must not see it a second time
+  return true;
+}
+
+void FolderList::LookChanged() { ApplyTo(this, QPalette::Base, QPalette::Text); }
+
+// --- DirListBox
+
+DirListBox::DirListBox(QWidget* container, const QString& name, int index) : FolderList(container, name, index) {
+  Fill();
   connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     setPath(item->data(Qt::UserRole).toString());
   });
@@ -111,10 +135,7 @@ QString DirListBox::List(int i) const {
 }
 
 void DirListBox::setPath(const QString& path) {
-  const QString p = ResolveListPath(path, path_);
-  if (!QFileInfo(p).isDir()) throw platform::StepFailure("path not found");
-  const bool changed = p != path_;
-  path_ = p;
+  const bool changed = ChangePath(path);
   listIndex_ = -1;
   Fill();
   if (changed && Change) Change();
@@ -132,12 +153,12 @@ void DirListBox::Refresh() { Fill(); }
 
 void DirListBox::Fill() {
   ancestors_.clear();
-  for (QDir d(path_);;) {
+  for (QDir d(Path());;) {
     ancestors_.prepend(QDir::cleanPath(d.absolutePath()));
     if (d.isRoot() || !d.cdUp()) break;
   }
   subfolders_.clear();
-  const QDir dir(path_);
+  const QDir dir(Path());
   for (const QString& n : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) subfolders_.append(dir.filePath(n));
   std::sort(subfolders_.begin(), subfolders_.end(), LessByName);
 
@@ -156,25 +177,11 @@ void DirListBox::Fill() {
   setCurrentRow(static_cast<int>(ancestors_.size()) - 1);
 }
 
-bool DirListBox::viewportEvent(QEvent* e) {
-  if (!IsListMouseEvent(e)) return QListWidget::viewportEvent(e);
-  if (isEnabled()) HandleMouse(static_cast<QMouseEvent*>(e), viewport());
-  QListWidget::viewportEvent(e);
-  e->accept();  // the list itself must not see it a second time
-  return true;
-}
-
-void DirListBox::LookChanged() { ApplyTo(this, QPalette::Base, QPalette::Text); }
-
 // --- FileListBox
 
 FileListBox::FileListBox(QWidget* container, const QString& name, int index)
-    : ControlWidget<QListWidget>(container), TextLook(0x80000005u, 0x80000008u) {
-  SetName(name, index);
-  setClickOnRelease(false);
-  path_ = QDir::cleanPath(QDir::currentPath());
+    : FolderList(container, name, index) {
   Fill();
-  LookChanged();
   connect(this, &QListWidget::currentRowChanged, this, [this] {
     changedSincePress_ = true;
     FireClick();
@@ -186,10 +193,7 @@ FileListBox::FileListBox(QWidget* container, const QString& name, int index)
 }
 
 void FileListBox::setPath(const QString& path) {
-  const QString p = ResolveListPath(path, path_);
-  if (!QFileInfo(p).isDir()) throw platform::StepFailure("path not found");
-  const bool changed = p != path_;
-  path_ = p;
+  const bool changed = ChangePath(path);
   Fill();
   if (changed && PathChange) PathChange();
 }
@@ -221,19 +225,8 @@ QString FileListBox::FileName() const {
 void FileListBox::Fill() {
   QSignalBlocker block(this);
   clear();
-  addItems(MatchingFiles(path_, pattern_));
+  addItems(MatchingFiles(Path(), pattern_));
   setCurrentRow(-1);
 }
-
-bool FileListBox::viewportEvent(QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress) changedSincePress_ = false;
-  if (!IsListMouseEvent(e)) return QListWidget::viewportEvent(e);
-  if (isEnabled()) HandleMouse(static_cast<QMouseEvent*>(e), viewport());
-  QListWidget::viewportEvent(e);
-  e->accept();  // the list itself must not see it a second time
-  return true;
-}
-
-void FileListBox::LookChanged() { ApplyTo(this, QPalette::Base, QPalette::Text); }
 
 }  // namespace forms

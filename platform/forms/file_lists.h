@@ -39,12 +39,32 @@ class DriveListBox : public ControlWidget<QComboBox>, public TextLook {
   void LookChanged() override;
 };
 
-class DirListBox : public ControlWidget<QListWidget>, public TextLook {
+// What the folder and file lists share: a path, the look, the mouse of their viewport.
+class FolderList : public ControlWidget<QListWidget>, public TextLook {
+  Q_OBJECT
+ public:
+  QString Path() const { return path_; }
+
+ protected:
+  // Starts at the process's current folder.
+  FolderList(QWidget* container, const QString& name, int index);
+  // Points the list at a folder; one that does not exist is a failed step. True when it
+  // differs from the one before.
+  bool ChangePath(const QString& path);
+  bool viewportEvent(QEvent* e) override;
+  void LookChanged() override;
+  // Called at the viewport's mouse press, before the list reacts.
+  virtual void PressStarts() {}
+
+ private:
+  QString path_;
+};
+
+class DirListBox : public FolderList {
   Q_OBJECT
  public:
   DirListBox(QWidget* container, const QString& name, int index = -1);
 
-  QString Path() const { return path_; }
   // A folder that does not exist is a failed step; a different folder runs Change.
   void setPath(const QString& path);
   // The subfolders of Path (0 .. ListCount - 1, full paths in name order); -1 is Path itself,
@@ -57,25 +77,19 @@ class DirListBox : public ControlWidget<QListWidget>, public TextLook {
 
   std::function<void()> Change;
 
- protected:
-  bool viewportEvent(QEvent* e) override;
-  void LookChanged() override;
-
  private:
   void Fill();
-  QString path_;
   QStringList ancestors_;  // the root first, Path last
   QStringList subfolders_;
   int listIndex_ = -1;
 };
 
-class FileListBox : public ControlWidget<QListWidget>, public TextLook {
+class FileListBox : public FolderList {
   Q_OBJECT
  public:
   // Lists the process's current folder until a Path is set.
   FileListBox(QWidget* container, const QString& name, int index = -1);
 
-  QString Path() const { return path_; }
   // Reads the folder anew; a folder that does not exist is a failed step. A different
   // folder runs PathChange.
   void setPath(const QString& path);
@@ -97,12 +111,10 @@ class FileListBox : public ControlWidget<QListWidget>, public TextLook {
   std::function<void()> PatternChange;
 
  protected:
-  bool viewportEvent(QEvent* e) override;
-  void LookChanged() override;
+  void PressStarts() override { changedSincePress_ = false; }
 
  private:
   void Fill();
-  QString path_;
   QString pattern_ = QStringLiteral("*.*");
   bool changedSincePress_ = false;
 };
