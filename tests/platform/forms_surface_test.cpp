@@ -258,17 +258,12 @@ TEST(SurfaceDrawing, CircleAspectAndArcs) {
   Board s;
   s.Circle(100, 100, 40, kBlue, std::nullopt, std::nullopt, 2.0);
   QRect box = Extent(s, kBlue);
-  EXPECT_NEAR(box.left(), 80, 1);
-  EXPECT_NEAR(box.right(), 120, 1);
-  EXPECT_NEAR(box.top(), 60, 1);
-  EXPECT_NEAR(box.bottom(), 140, 1);
+  EXPECT_EQ(box, QRect(QPoint(80, 60), QPoint(120, 140)));  // horizontal radius 20, vertical 40
   EXPECT_EQ(s.CurrentX(), 100);
 
   Board w;
   w.Circle(100, 100, 40, kBlue, std::nullopt, std::nullopt, 0.5);
-  box = Extent(w, kBlue);
-  EXPECT_NEAR(box.width(), 81, 2);
-  EXPECT_NEAR(box.height(), 41, 2);
+  EXPECT_EQ(Extent(w, kBlue), QRect(QPoint(60, 80), QPoint(140, 120)));
 
   // Half circle, upper side (counter-clockwise from 0 to pi), and a filled pie.
   Board a;
@@ -411,93 +406,38 @@ TEST(SurfaceText, TextInTwipsIsMeasuredInTwips) {
 
 // ------------------------------------------------------------------ the symbol face
 
-#include <QFontDatabase>
-#include <QtEndian>
+#include <QDir>
 
+#include "common/source_dir.h"
 #include "platform/fonts.h"
 
 namespace {
 
-// A minimal TrueType font in the symbol face whose only glyph, a square, sits at U+F005.
-class FontBuilder {
- public:
-  static QByteArray SymbolFont() {
-    FontBuilder b;
-    QByteArray cmap = b.U16s({0, 1, 3, 1}) + b.U32(12) +
-                      b.U16s({4, 32, 0, 4, 4, 1, 0, 0xF005, 0xFFFF, 0, 0xF005, 0xFFFF,
-                              quint16(1 - 0xF005), 1, 0, 0});
-    QByteArray glyf = b.U16s({1, 100, 0, 500, 700, 3, 0}) + QByteArray(4, '\x01') +
-                      b.U16s({100, 0, 400, 0, 0, 700, 0, quint16(-700)});
-    QByteArray loca = b.U16s({0, 0, quint16(glyf.size() / 2)});
-    QByteArray head = b.U32(0x10000) + b.U32(0x10000) + b.U32(0) + b.U32(0x5F0F3CF5) + b.U16s({0x000B, 1000}) +
-                      QByteArray(16, '\0') + b.U16s({0, quint16(-200), 600, 800, 0, 8, 2, 0, 0});
-    QByteArray hhea = b.U32(0x10000) + b.U16s({800, quint16(-200), 0, 600, 0, 0, 500, 1, 0, 0, 0, 0, 0, 0, 0, 2});
-    QByteArray hmtx = b.U16s({600, 0, 600, 100});
-    QByteArray maxp = b.U32(0x10000) + b.U16s({2, 4, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0});
-    QByteArray post = b.U32(0x30000) + QByteArray(28, '\0');
-    const QList<QPair<quint16, QString>> names = {
-        {1, platform::kSymbolFace}, {2, "Regular"}, {4, platform::kSymbolFace}, {6, "dorvanvarlekmath"}};
-    QByteArray strings, records;
-    for (const auto& [id, text] : names) {
-      QByteArray utf16;
-      for (QChar c : text) utf16 += b.U16s({c.unicode()});
-      records += b.U16s({3, 1, 0x409, id, quint16(utf16.size()), quint16(strings.size())});
-      strings += utf16;
-    }
-    QByteArray name = b.U16s({0, quint16(names.size()), quint16(6 + records.size())}) + records + strings;
-    return b.Assemble({{"cmap", cmap}, {"glyf", glyf}, {"head", head}, {"hhea", hhea}, {"hmtx", hmtx},
-                       {"loca", loca}, {"maxp", maxp}, {"name", name}, {"post", post}});
-  }
-
- private:
-  QByteArray U16s(std::initializer_list<quint16> values) const {
-    QByteArray out;
-    for (quint16 v : values) {
-      out += char(v >> 8);
-      out += char(v & 0xFF);
-    }
-    return out;
-  }
-  QByteArray U32(quint32 v) const { return U16s({quint16(v >> 16), quint16(v & 0xFFFF)}); }
-
-  // Tables in tag order, each on a four-byte boundary.
-  QByteArray Assemble(const QList<QPair<QByteArray, QByteArray>>& tables) const {
-    const quint16 n = quint16(tables.size());
-    QByteArray dir = U32(0x10000) + U16s({n, 128, 3, quint16(n * 16 - 128)});
-    QByteArray body;
-    const int start = 12 + 16 * n;
-    for (const auto& [tag, data] : tables) {
-      QByteArray padded = data;
-      while (padded.size() % 4) padded += '\0';
-      quint32 sum = 0;
-      for (int i = 0; i < padded.size(); i += 4) sum += qFromBigEndian<quint32>(padded.constData() + i);
-      dir += tag + U32(sum) + U32(quint32(start + body.size())) + U32(quint32(data.size()));
-      body += padded;
-    }
-    return dir + body;
-  }
-};
-
-TEST(SurfaceText, SymbolFaceDrawsLowCodesThroughItsPrivateArea) {
-  if (!QFontDatabase::families().contains(platform::kSymbolFace, Qt::CaseInsensitive)) {
-    ASSERT_GE(QFontDatabase::addApplicationFontFromData(FontBuilder::SymbolFont()), 0);
-  }
+// Ink of one character printed at (20, 20) in 40-point type.
+QImage Printed(const QString& face, const QString& text) {
   Board s;
-  s.setFontName(platform::kSymbolFace);
+  s.setFontName(face);
   s.setFontSize(40);
   s.setCurrentX(20);
   s.setCurrentY(20);
-  const QString code5(QChar(5));
-  EXPECT_GT(s.TextWidth(code5), 10);
-  EXPECT_EQ(s.TextWidth(code5), s.TextWidth(QString(QChar(0xF005))));
-  s.Print(code5);
-  const QRect ink = Extent(s, kRed);
-  EXPECT_GT(ink.width(), 10);
-  EXPECT_GT(ink.height(), 20);
-  EXPECT_GE(ink.left(), 20);
+  s.Print(text);
+  return s.image();
+}
 
-  // Our square glyph, solid, not a missing-glyph box.
-  EXPECT_EQ(Count(s, kRed, ink), ink.width() * ink.height());
+TEST(SurfaceText, SymbolFaceDrawsLowCodesFromItsPrivateArea) {
+  ASSERT_TRUE(platform::RegisterSymbolFont(QDir(SourceDir()).filePath("Cursors")));
+  const QString code5(QChar(5));
+  const QImage mapped = Printed(platform::kSymbolFace, code5);
+  Board blank;
+  EXPECT_NE(mapped, blank.image());                                         // code 5 has ink
+  EXPECT_EQ(mapped, Printed(platform::kSymbolFace, QString(QChar(0xF005))));  // the glyph at U+F005
+  EXPECT_NE(mapped, Printed(platform::kSymbolFace, QString(QChar(0xF006))));  // its own glyph
+
+  Board s;
+  s.setFontName(platform::kSymbolFace);
+  s.setFontSize(40);
+  EXPECT_GT(s.TextWidth(code5), 5);
+  EXPECT_EQ(s.TextWidth(code5), s.TextWidth(QString(QChar(0xF005))));
 }
 
 }  // namespace
