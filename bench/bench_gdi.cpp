@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/gdi/gdi.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+struct Board {
+  gdi::HDC dc = 0;
+  gdi::HBITMAP bitmap = 0;
+  gdi::HGDIOBJ old = 0;
+  Board() {
+    const gdi::HDC screen = gdi::GetDC(0);
+    dc = gdi::CreateCompatibleDC(screen);
+    bitmap = gdi::CreateCompatibleBitmap(screen, kW, kH);
+    gdi::ReleaseDC(0, screen);
+    old = gdi::SelectObject(dc, bitmap);
+    const gdi::RECT r{0, 0, kW, kH};
+    const gdi::HBRUSH white = gdi::CreateSolidBrush(0xFFFFFF);
+    gdi::FillRect(dc, &r, white);
+    gdi::DeleteObject(white);
+  }
+  ~Board() {
+    gdi::SelectObject(dc, old);
+    gdi::DeleteObject(bitmap);
+    gdi::DeleteDC(dc);
+  }
+};
+
+// The board's fill: a solid brush selected, the whole surface of one colour filled, the
+// brush deleted. Alternating colours keeps every round a full fill.
+void BM_FloodFill1080p(benchmark::State& state) {
+  Board board;
+  gdi::COLORREF colours[2] = {0xFFFFFF, 0x0000FF};
+  int k = 0;
+  for (auto _ : state) {
+    const gdi::HBRUSH brush = gdi::CreateSolidBrush(colours[1 - k]);
+    const gdi::HGDIOBJ old = gdi::SelectObject(board.dc, brush);
+    const gdi::COLORREF c = gdi::GetPixel(board.dc, kW / 2, kH / 2);
+    benchmark::DoNotOptimize(gdi::ExtFloodFill(board.dc, kW / 2, kH / 2, c, gdi::FLOODFILLSURFACE));
+    gdi::SelectObject(board.dc, old);
+    gdi::DeleteObject(brush);
+    k = 1 - k;
+  }
+}
+BENCHMARK(BM_FloodFill1080p)->Unit(benchmark::kMillisecond);
+
+void BM_BitBlt1080p(benchmark::State& state) {
+  Board from, to;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(gdi::BitBlt(to.dc, 0, 0, kW, kH, from.dc, 0, 0, gdi::SRCCOPY));
+  }
+}
+BENCHMARK(BM_BitBlt1080p)->Unit(benchmark::kMillisecond);
+
+}  // namespace
