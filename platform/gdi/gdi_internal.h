@@ -51,7 +51,8 @@ struct Brush : Object {
 struct Font : Object {
   Font() : Object(Kind::Font) {}
   LOGFONTA lf;
-  QFont qfont;
+  QFont qfont;  // made on first use
+  bool realized = false;
   bool symbol = false;
 };
 
