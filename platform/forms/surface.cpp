@@ -72,7 +72,16 @@ Surface::Surface(QWidget* owner) : owner_(owner) {
   if (owner_) Rebuild(owner_->width(), owner_->height());
 }
 
-Surface::~Surface() = default;
+Surface::~Surface() {
+  if (hdc_) gdi::DeleteDC(hdc_);
+}
+
+// The context holds the image object, not its pixels, so it stays valid when the image is
+// reallocated.
+gdi::HDC Surface::hDC() {
+  if (!hdc_) hdc_ = gdi::CreateImageDC(&image_);
+  return hdc_;
+}
 
 // ---------------------------------------------------------------- size and background
 

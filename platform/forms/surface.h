@@ -22,7 +22,7 @@
 //   drawing     Line(x1, y1, x2, y2 [, colour, kind]), LineTo(x2, y2 [, colour, kind]),
 //               Circle(x, y, r [, colour, start, end, aspect]), PSet(x, y [, colour]),
 //               Point(x, y), PaintPicture(pic, x, y [, w, h, sx, sy, sw, sh])
-//   handles     hDC(): a gdi device context drawing on the image
+//   handles     hDC(): a gdi device context drawing on the image (call Refresh() after)
 //
 // Coordinates are in the current scale and become pixels rounded half to even. A colour
 // of kDefaultColour means ForeColor; system colours (&H8000000x) are resolved on use.
@@ -37,6 +37,7 @@
 
 #include "platform/basic.h"
 #include "platform/forms/picture.h"
+#include "platform/gdi/gdi.h"
 
 class QPainter;
 class QWidget;
@@ -162,8 +163,10 @@ class Surface {
                     std::optional<double> srcHeight = std::nullopt);
 
   // --- handles
-  // A device context on the image, made on first use and kept while the surface lives.
-  int hDC();
+  // A device context drawing on the image, made on first use and kept while the surface
+  // lives; it follows the image through resizes and rebuilds. Drawing through it does not
+  // repaint the owner: call Refresh() afterwards.
+  gdi::HDC hDC();
 
  protected:
   // Called after the image changed; the default asks the owner to repaint.
@@ -198,7 +201,7 @@ class Surface {
   double currentX_ = 0, currentY_ = 0;
   FontSpec font_;
   QFont qfont_;
-  int hdc_ = 0;
+  gdi::HDC hdc_ = 0;
 };
 
 }  // namespace forms

@@ -441,3 +441,40 @@ TEST(SurfaceText, SymbolFaceDrawsLowCodesFromItsPrivateArea) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ device context
+
+#include "platform/gdi/gdi.h"
+
+namespace {
+
+TEST(SurfaceDeviceContext, DrawsOnTheImageThroughResizesAndRebuilds) {
+  const std::size_t handles = gdi::LiveHandleCount();
+  {
+    Board s;
+    const gdi::HDC dc = s.hDC();
+    ASSERT_NE(dc, 0);
+    EXPECT_EQ(s.hDC(), dc);
+    s.PSet(3, 4, kBlue);
+    EXPECT_EQ(gdi::GetPixel(dc, 3, 4), kBlue);
+    gdi::SetPixel(dc, 10, 10, kGreen);
+    EXPECT_EQ(s.Point(10, 10), kGreen);
+
+    s.SetPixelSize(300, 300);  // a new buffer
+    gdi::SetPixel(dc, 250, 250, kGreen);
+    EXPECT_EQ(At(s, 250, 250), kGreen);
+    s.setPicture(Solid(300, 300, kBlue));  // the image now shares the picture's pixels
+    gdi::SetPixel(dc, 1, 1, kGreen);
+    EXPECT_EQ(At(s, 1, 1), kGreen);
+    EXPECT_EQ(s.picture().image().pixel(1, 1) & 0xFFFFFF, 0x0000FFu);  // the picture is untouched
+
+    Board copy;
+    EXPECT_TRUE(gdi::BitBlt(copy.hDC(), 0, 0, 20, 20, dc, 0, 0, gdi::SRCCOPY));
+    EXPECT_EQ(At(copy, 1, 1), kGreen);
+    EXPECT_EQ(At(copy, 5, 5), kBlue);
+    EXPECT_EQ(At(copy, 25, 25), kWhite);
+  }
+  EXPECT_EQ(gdi::LiveHandleCount(), handles);  // the contexts go with their surfaces
+}
+
+}  // namespace
