@@ -331,13 +331,13 @@ BOOL Blit(Dc& d, int xd, int yd, int wd, int hd, const Source* src, int xs, int 
   if (wd == 0 || hd == 0 || (needS && (ws == 0 || hs == 0))) return 1;
   const Axis ax = DestAxis(xd, wd);
   const Axis ay = DestAxis(yd, hd);
-  const QRect dr = QRect(ax.first, ay.first, ax.n, ay.n) & ds.bounds;
+  QRect dr = QRect(ax.first, ay.first, ax.n, ay.n) & ds.bounds;
   if (dr.isEmpty()) return 1;
 
   Source local;
   if (needS) local = *src;
-  if (needS && code == 0xCC && wd > 0 && hd > 0 && ws == wd && hs == hd && ds.mono == local.s.mono &&
-      !(local.s.mono && local.s.bitmap && local.s.bitmap->dib)) {
+  const bool monoDib = needS && local.s.mono && local.s.bitmap && local.s.bitmap->dib;
+  if (needS && code == 0xCC && wd > 0 && hd > 0 && ws == wd && hs == hd && ds.mono == local.s.mono && !monoDib) {
     return CopyPlain(ds, dr, local, xs + (dr.left() - xd), ys + (dr.top() - yd)) ? 1 : 0;
   }
   QImage sourceCopy;
@@ -346,24 +346,36 @@ BOOL Blit(Dc& d, int xd, int yd, int wd, int hd, const Source* src, int xs, int 
     local.s.image = &sourceCopy;
   }
 
-  const int n = dr.width();
-  std::vector<int> srcX(std::size_t(n), -1);
+  // Source columns for the destination columns; they run monotonically, so the ones inside
+  // the source form one stretch, and the destination is cut to it.
+  std::vector<int> srcX;
   if (needS) {
     const int sw = local.s.image->width();
-    for (int i = 0; i < n; ++i) {
+    int first = -1, last = -1;
+    for (int i = 0; i < dr.width(); ++i) {
       const int x = SourcePos(xs, ws, wd, DestIndex(xd, wd, dr.left() + i));
-      srcX[std::size_t(i)] = x >= 0 && x < sw ? x : -1;
+      if (x >= 0 && x < sw) {
+        if (first < 0) first = i;
+        last = i;
+      }
     }
+    if (first < 0) return 1;
+    dr.setLeft(dr.left() + first);
+    dr.setWidth(last - first + 1);
+    srcX.resize(std::size_t(dr.width()));
+    for (int i = 0; i < dr.width(); ++i) srcX[std::size_t(i)] = SourcePos(xs, ws, wd, DestIndex(xd, wd, dr.left() + i));
   }
+  const int n = dr.width();
+  const int x0 = dr.left();
+
   // Source bits and colours as destination values.
   std::uint32_t monoMap[2] = {0, kOnes};
   std::uint32_t srcBk = 0;
   if (needS) {
     const Surface& ss = local.s;
     if (ss.mono) {
-      const bool dib = ss.bitmap && ss.bitmap->dib;
       for (int b = 0; b < 2; ++b) {
-        if (dib) {
+        if (monoDib) {
           const COLORREF c = ss.bitmap->table[b];
           monoMap[b] = ds.mono ? (c == local.bkColor ? kOnes : 0u) : (ToQRgb(c) & kOnes);
         } else if (!ds.mono) {
@@ -374,44 +386,45 @@ BOOL Blit(Dc& d, int xd, int yd, int wd, int hd, const Source* src, int xs, int 
     srcBk = ToQRgb(local.bkColor) & kOnes;
   }
 
-  Brush* brush = needP ? FindBrush(d.brush) : nullptr;
-  BrushPaint paint(d, ds, brush);
+  const BrushPaint paint(d, ds, needP ? FindBrush(d.brush) : nullptr);
   if (needP && paint.empty()) return 1;
+  // Only a pattern with cells it leaves alone needs a keep flag per pixel.
+  const bool masked = needP && !paint.solid();
 
-  std::vector<std::uint32_t> S(std::size_t(n), 0), P(std::size_t(n), 0), D(std::size_t(n), 0);
+  std::vector<std::uint32_t> S(std::size_t(n), 0), P(std::size_t(n), paint.solidValue()), D(std::size_t(n), 0);
   std::vector<std::uint8_t> keep(std::size_t(n), 1);
   const int sh = needS ? local.s.image->height() : 0;
   for (int y = dr.top(); y <= dr.bottom(); ++y) {
-    int sy = 0;
     if (needS) {
-      sy = SourcePos(ys, hs, hd, DestIndex(yd, hd, y));
+      const int sy = SourcePos(ys, hs, hd, DestIndex(yd, hd, y));
       if (sy < 0 || sy >= sh) continue;
-    }
-    if (needP) {
-      paint.Row(y, dr.left(), n, P.data(), keep.data());
-    } else {
-      std::fill(keep.begin(), keep.end(), std::uint8_t(1));
-    }
-    if (needS) {
       const std::uint8_t* line = local.s.image->constScanLine(sy);
-      for (int i = 0; i < n; ++i) {
-        const int x = srcX[std::size_t(i)];
-        if (x < 0) {
-          keep[std::size_t(i)] = 0;
-          continue;
-        }
-        if (local.s.mono) {
-          S[std::size_t(i)] = monoMap[line[x] & 1u];
+      if (local.s.mono) {
+        for (int i = 0; i < n; ++i) S[std::size_t(i)] = monoMap[line[srcX[std::size_t(i)]] & 1u];
+      } else {
+        const QRgb* in = reinterpret_cast<const QRgb*>(line);
+        if (ds.mono) {
+          for (int i = 0; i < n; ++i) S[std::size_t(i)] = (in[srcX[std::size_t(i)]] & kOnes) == srcBk ? kOnes : 0u;
         } else {
-          const std::uint32_t p = reinterpret_cast<const QRgb*>(line)[x] & kOnes;
-          S[std::size_t(i)] = ds.mono ? (p == srcBk ? kOnes : 0u) : p;
+          for (int i = 0; i < n; ++i) S[std::size_t(i)] = in[srcX[std::size_t(i)]];
         }
       }
     }
-    for (int i = 0; i < n; ++i) D[std::size_t(i)] = ds.Read(dr.left() + i, y);
-    MixRow(code, S.data(), P.data(), D.data(), n);
-    for (int i = 0; i < n; ++i) {
-      if (keep[std::size_t(i)]) ds.Write(dr.left() + i, y, D[std::size_t(i)]);
+    if (masked) paint.Row(y, x0, n, P.data(), keep.data());
+    if (ds.mono) {
+      std::uint8_t* out = ds.image->scanLine(y) + x0;
+      for (int i = 0; i < n; ++i) D[std::size_t(i)] = out[i] ? kOnes : 0u;
+      MixRow(code, S.data(), P.data(), D.data(), n);
+      for (int i = 0; i < n; ++i) {
+        if (!masked || keep[std::size_t(i)]) out[i] = std::uint8_t(D[std::size_t(i)] & 1u);
+      }
+    } else {
+      QRgb* out = reinterpret_cast<QRgb*>(ds.image->scanLine(y)) + x0;
+      std::copy(out, out + n, D.begin());
+      MixRow(code, S.data(), P.data(), D.data(), n);
+      for (int i = 0; i < n; ++i) {
+        if (!masked || keep[std::size_t(i)]) out[i] = 0xFF000000u | D[std::size_t(i)];
+      }
     }
   }
   return 1;
@@ -461,6 +474,37 @@ void CollectSpans(const QImage& image, const QRect& b, int sx, int sy, Inside in
         if (i > r) break;
         stack.emplace_back(i, ny);
         while (i <= r && !nr[i - left] && inside(q[i])) ++i;
+      }
+    }
+  }
+}
+
+// A surface fill with a solid colour other than the surface's: painted pixels stop matching,
+// so the spans are painted as they are found and no record of visited pixels is needed.
+template <class T>
+void FillInPlace(QImage& image, const QRect& b, int sx, int sy, T target, T paint, T mask) {
+  auto row = [&](int y) { return reinterpret_cast<T*>(image.scanLine(y)); };
+  auto inside = [target, mask](T p) { return T(p & mask) == target; };
+  std::vector<std::pair<int, int>> stack;
+  stack.emplace_back(sx, sy);
+  while (!stack.empty()) {
+    const auto [x, y] = stack.back();
+    stack.pop_back();
+    T* p = row(y);
+    if (!inside(p[x])) continue;
+    int l = x, r = x;
+    while (l > b.left() && inside(p[l - 1])) --l;
+    while (r < b.right() && inside(p[r + 1])) ++r;
+    std::fill(p + l, p + r + 1, paint);
+    for (const int ny : {y - 1, y + 1}) {
+      if (ny < b.top() || ny > b.bottom()) continue;
+      const T* q = row(ny);
+      int i = l;
+      while (i <= r) {
+        while (i <= r && !inside(q[i])) ++i;
+        if (i > r) break;
+        stack.emplace_back(i, ny);
+        while (i <= r && inside(q[i])) ++i;
       }
     }
   }
@@ -597,19 +641,29 @@ BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF color, UINT type) {
   Surface s = SurfaceOf(dc);
   if (!s || !s.bounds.contains(x, y)) return 0;
   const bool surface = type == FLOODFILLSURFACE;
+  const BrushPaint paint(*dc, s, FindBrush(dc->brush));
+  const std::uint32_t target = s.DeviceValue(color);
+  if (surface && paint.solid() && s.Read(x, y) == target) {
+    if (paint.solidValue() == target) return 1;  // nothing would change
+    if (s.mono) {
+      FillInPlace<std::uint8_t>(*s.image, s.bounds, x, y, std::uint8_t(target & 1u), std::uint8_t(paint.solidValue() & 1u), 1);
+    } else {
+      FillInPlace<QRgb>(*s.image, s.bounds, x, y, target, 0xFF000000u | paint.solidValue(), kOnes);
+    }
+    return 1;
+  }
   std::vector<Span> spans;
   if (s.mono) {
-    const std::uint8_t bit = std::uint8_t(s.DeviceValue(color) & 1u);
+    const std::uint8_t bit = std::uint8_t(target & 1u);
     auto inside = [bit, surface](std::uint8_t p) { return surface ? p == bit : p != bit; };
     if (!inside(s.image->constScanLine(y)[x])) return 0;
     CollectSpans<std::uint8_t>(*s.image, s.bounds, x, y, inside, spans);
   } else {
-    const std::uint32_t t = ToQRgb(color) & kOnes;
+    const std::uint32_t t = target;
     auto inside = [t, surface](QRgb p) { return surface ? (p & kOnes) == t : (p & kOnes) != t; };
     if (!inside(reinterpret_cast<const QRgb*>(s.image->constScanLine(y))[x])) return 0;
     CollectSpans<QRgb>(*s.image, s.bounds, x, y, inside, spans);
   }
-  const BrushPaint paint(*dc, s, FindBrush(dc->brush));
   for (const Span& sp : spans) PaintSpan(s, paint, R2_COPYPEN, sp.y, sp.x0, sp.x1);
   return 1;
 }

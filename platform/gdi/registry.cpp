@@ -16,9 +16,10 @@ struct Registry {
   std::unordered_map<HANDLE, std::unique_ptr<Object>> objects;
   HANDLE next = 0x1000;
   std::size_t live = 0;
-  // Pixel loops call GetPixel/SetPixel on one context many times in a row.
-  HANDLE lastHandle = 0;
-  Object* lastObject = nullptr;
+  // Pixel loops call GetPixel and SetPixel on a few contexts many times in a row.
+  static constexpr std::size_t kCache = 64;
+  HANDLE cachedHandle[kCache] = {};
+  Object* cachedObject[kCache] = {};
   HANDLE stock[18] = {};
   HBITMAP stockBitmap = 0;
   std::function<QImage*(HWND)> windowImages;
@@ -151,12 +152,13 @@ HANDLE Register(std::unique_ptr<Object> object) {
 Object* Find(HANDLE h) {
   Registry& r = R();
   if (h == 0) return nullptr;
-  if (h == r.lastHandle) return r.lastObject;
+  const std::size_t slot = std::size_t(h) % Registry::kCache;
+  if (r.cachedHandle[slot] == h) return r.cachedObject[slot];
   auto it = r.objects.find(h);
   if (it == r.objects.end()) return nullptr;
-  r.lastHandle = h;
-  r.lastObject = it->second.get();
-  return r.lastObject;
+  r.cachedHandle[slot] = h;
+  r.cachedObject[slot] = it->second.get();
+  return r.cachedObject[slot];
 }
 
 void Unregister(HANDLE h) {
@@ -165,9 +167,10 @@ void Unregister(HANDLE h) {
   if (it == r.objects.end() || it->second->stock) return;
   r.objects.erase(it);
   --r.live;
-  if (r.lastHandle == h) {
-    r.lastHandle = 0;
-    r.lastObject = nullptr;
+  const std::size_t slot = std::size_t(h) % Registry::kCache;
+  if (r.cachedHandle[slot] == h) {
+    r.cachedHandle[slot] = 0;
+    r.cachedObject[slot] = nullptr;
   }
 }
 

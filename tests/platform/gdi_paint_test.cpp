@@ -265,6 +265,13 @@ TEST_F(GdiPaint, FillWithTheSurfaceColourItselfEnds) {
   EXPECT_NE(ExtFloodFill(cv.dc(), 2, 2, 0x0000FF, FLOODFILLSURFACE), 0);
   EXPECT_NE(FloodFill(cv.dc(), 2, 2, 0x000000), 0);
   EXPECT_EQ(cv.At(4, 4), 0x0000FFu);
+  // A pattern holding the surface's own colour fills each pixel once and stops.
+  Canvas white(9, 9);
+  const HBRUSH hatch = CreateHatchBrush(HS_CROSS, 0);
+  Selected sh(white.dc(), hatch);
+  EXPECT_NE(ExtFloodFill(white.dc(), 4, 4, 0xFFFFFF, FLOODFILLSURFACE), 0);
+  EXPECT_EQ(white.Rows()[7], "#########");
+  EXPECT_EQ(white.Rows()[0], ".......#.");
 }
 
 TEST_F(GdiPaint, NewContextsFillWithTheirWhiteBrush) {
