@@ -1,5 +1,6 @@
 #include "platform/forms/control.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -224,6 +225,13 @@ bool Control::BeforeEvent(QEvent* e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       if (Form* f = Parent()) return f->RouteKey(this, static_cast<QKeyEvent*>(e));
+      return false;
+    case QEvent::ContextMenu:
+      // The Menu key is a key for KeyDown; no edit menu may take the keys that follow.
+      if (static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+        e->accept();
+        return true;
+      }
       return false;
     case QEvent::FocusIn:
       if (GotFocus) GotFocus();

@@ -537,6 +537,7 @@ PictureBox::PictureBox(QWidget* container, const QString& name, int index)
     : ControlWidget<QWidget>(container), Surface(this) {
   SetName(name, index);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);  // a picture box takes keys once clicked
   SyncImage();
 }
 

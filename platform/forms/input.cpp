@@ -1,6 +1,5 @@
 #include "platform/forms/input.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "platform/basic.h"
@@ -63,8 +62,8 @@ int PunctuationCode(int k) {
   }
 }
 
-// X key codes (evdev + 8) of the character keys, for layouts whose letters are not Latin.
-int CodeOfX11ScanCode(quint32 sc) {
+// XKB key codes (evdev + 8, as X11 and Wayland report them) of the character keys.
+int CodeOfXkbKeyCode(quint32 sc) {
   static const char kRow1[] = "1234567890";  // 10..19
   static const char kRow2[] = "QWERTYUIOP";  // 24..33
   static const char kRow3[] = "ASDFGHJKL";   // 38..46
@@ -142,10 +141,8 @@ int KeyCodeOf(const QKeyEvent& event) {
   if (k < 0x80) {
     if (const int c = PunctuationCode(k)) return c;
   }
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    return CodeOfX11ScanCode(event.nativeScanCode());
-  }
-  return 0;
+  // Letters of other layouts: the key's place, from its XKB key code.
+  return CodeOfXkbKeyCode(event.nativeScanCode());
 }
 
 int KeyShiftOf(const QKeyEvent& event) {

@@ -73,6 +73,14 @@ void Form::Unload() {
   deleteLater();
 }
 
+std::vector<Control*> Form::Controls() const {
+  std::vector<Control*> out;
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (auto* c = dynamic_cast<Control*>(w)) out.push_back(c);
+  }
+  return out;
+}
+
 // --- look and kind
 
 QString Form::Caption() const { return windowTitle(); }

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/forms/control.h"
 #include "platform/forms/cursors.h"
@@ -65,6 +66,12 @@ class Form : public QWidget, public Surface {
   void Hide();
   // Runs Form_Unload (which may cancel), hides the window and discards it.
   void Unload();
+
+  bool Visible() const { return isVisible(); }
+  // The native window; reading it loads the window like any other member.
+  WId hWnd() { return winId(); }
+  // Every control of the window, each container before the controls it holds.
+  std::vector<Control*> Controls() const;
 
   // --- look and kind (set them before the first Show)
   QString Caption() const;

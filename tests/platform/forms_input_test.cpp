@@ -1,6 +1,9 @@
 // Mouse and key events reach handlers with the values windows compare against.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -245,6 +248,23 @@ TEST(FormsKeys, TranslationTable) {
   }
 }
 
+TEST(FormsKeys, KeysOfOtherLayoutsAreNamedByTheirPlace) {
+  struct Case {
+    int qtKey;
+    const char* text;
+    quint32 xkbCode;
+    int code;
+  };
+  // An Arabic layout: the letters of the A, Q and M places, and the 1 key's digit.
+  const Case cases[] = {{0x0634, "ش", 38, 65}, {0x0636, "ض", 24, 81}, {0x0629, "ة", 58, 77}, {0x0661, "١", 10, 49}};
+  for (const Case& c : cases) {
+    QKeyEvent e(QEvent::KeyPress, c.qtKey, Qt::NoModifier, c.xkbCode, 0, 0, QString::fromUtf8(c.text));
+    EXPECT_EQ(forms::KeyCodeOf(e), c.code) << c.text;
+  }
+  QKeyEvent alef(QEvent::KeyPress, 0x0627, Qt::NoModifier, 0, 0, 0, QString::fromUtf8("ا"));
+  EXPECT_EQ(forms::KeyAsciiOf(alef), 0xC7);  // its code page code
+}
+
 TEST(FormsKeys, PreviewSeesKeysFirstAndTabStaysAKey) {
   KeyWindow w;
   w.Show();
@@ -266,6 +286,28 @@ TEST(FormsKeys, PreviewSeesKeysFirstAndTabStaysAKey) {
   EXPECT_EQ(w.Text1->Text(), "");
 }
 
+TEST(FormsKeys, TheMenuKeyOpensNoEditMenu) {
+  KeyWindow w;
+  w.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  bool popup = false;
+  QTimer::singleShot(100, [&] {
+    if (QWidget* p = QApplication::activePopupWidget()) {
+      popup = true;
+      p->close();
+    }
+  });
+  // The system asks for a context menu before it delivers the key itself.
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5));
+  QApplication::sendEvent(w.Text1, &menu);
+  QTest::qWait(150);
+  EXPECT_FALSE(popup);
+  w.setKeyPreview(true);
+  QTest::keyClick(w.Text1, Qt::Key_Menu);
+  ASSERT_FALSE(w.downs.empty());
+  EXPECT_EQ(w.downs.back().code, 93);
+}
+
 TEST(FormsKeys, KeyAsciiZeroSwallowsAndAChangedCodeTypesTheNewCharacter) {
   KeyWindow w;
   w.Text1->setText("");
@@ -274,3 +316,4 @@ TEST(FormsKeys, KeyAsciiZeroSwallowsAndAChangedCodeTypesTheNewCharacter) {
 }
 
 }  // namespace
+

@@ -108,6 +108,15 @@ TEST(FormsWindow, TwipsBecomeWholePixelsHalvesToEven) {
   EXPECT_EQ(t.Frame1->geometry(), QRect(200, 200, 200, 100));
   t.lblColor[3]->Move(150, 300, 450, 300);
   EXPECT_EQ(t.lblColor[3]->geometry(), QRect(10, 20, 30, 20));
+  // A bordered picture box in pixels: its scale starts inside the border.
+  auto* Picture1 = new forms::PictureBox(&t, "Picture1");
+  Picture1->Move(1500, 1500, 1500, 1500);
+  Picture1->setScaleMode(forms::kScalePixels);
+  auto* inner = new forms::Label(Picture1, "Label1");
+  inner->Move(10, 10, 20, 20);
+  EXPECT_EQ(inner->geometry(), QRect(12, 12, 20, 20));
+  EXPECT_EQ(inner->Left(), 10);
+  EXPECT_EQ(Picture1->image().size(), QSize(96, 96));
 }
 
 TEST(FormsWindow, ControlsAreFoundByTheirEstablishedNames) {
@@ -137,6 +146,30 @@ TEST(FormsWindow, ArrayHandlersReceiveTheIndex) {
   forms_test::Click(t.windowHandle(), Qt::RightButton, QPoint(205, 205));  // lblColor(0)
   EXPECT_EQ(clicked, (std::vector<int>{5}));
   EXPECT_EQ(downs, (std::vector<int>{51, 2}));
+}
+
+class Activated : public forms::Form {
+ public:
+  explicit Activated(const QString& name, QStringList* log) : Form(name), log_(log) {}
+
+ protected:
+  void Form_Activate() override { *log_ << objectName() + ".Activate"; }
+  void Form_Deactivate() override { *log_ << objectName() + ".Deactivate"; }
+
+ private:
+  QStringList* log_;
+};
+
+TEST(FormsWindow, ActivateRunsWhenAnotherOfTheWindowsTakesOver) {
+  QStringList log;
+  Activated a("A", &log), b("B", &log);
+  a.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+  b.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+  a.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+  EXPECT_EQ(log, (QStringList{"A.Activate", "A.Deactivate", "B.Activate", "B.Deactivate", "A.Activate"}));
 }
 
 TEST(FormsWindow, KindsAndPlacement) {
