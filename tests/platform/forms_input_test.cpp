@@ -298,7 +298,7 @@ TEST(FormsKeys, TheMenuKeyOpensNoEditMenu) {
     }
   });
   // The system asks for a context menu before it delivers the key itself.
-  QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5));
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), w.Text1->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(w.Text1, &menu);
   QTest::qWait(150);
   EXPECT_FALSE(popup);
