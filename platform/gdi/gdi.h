@@ -516,6 +516,9 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int ySta
 // ------------------------------------------------------------------ clipping
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 int SelectClipRgn(HDC hdc, HRGN region);
+// The part of the device context's pixels that drawing reaches: its image cut by the clip
+// region. NULLREGION when that is empty, REGION_ERROR for a bad handle or no pixels.
+int GetClipBox(HDC hdc, RECT* rect);
 
 // ------------------------------------------------------------------ gradients
 BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh,
@@ -566,6 +569,8 @@ int lstrlenA(const char* text);
 
 // ------------------------------------------------------------------ system
 BOOL GetVersionExA(OSVERSIONINFOA* info);
+// For tests: the version GetVersionExA reports from now on; (0, 0) restores the fixed one.
+void SetReportedVersion(DWORD major, DWORD minor);
 BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT winIni);
 
 }  // namespace gdi

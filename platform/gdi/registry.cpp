@@ -402,10 +402,21 @@ BOOL PlayEnhMetaFile(HDC, HENHMETAFILE, const RECT*) { return 0; }
 BOOL DeleteEnhMetaFile(HENHMETAFILE) { return 0; }
 
 // ------------------------------------------------------------------ system
+namespace {
+DWORD reportedMajor = 0;
+DWORD reportedMinor = 0;
+}  // namespace
+
+void SetReportedVersion(DWORD major, DWORD minor) {
+  reportedMajor = major;
+  reportedMinor = minor;
+}
+
 BOOL GetVersionExA(OSVERSIONINFOA* info) {
   if (!info || info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA)) return 0;
-  info->dwMajorVersion = 5;
-  info->dwMinorVersion = 1;
+  const bool reported = reportedMajor != 0 || reportedMinor != 0;
+  info->dwMajorVersion = reported ? reportedMajor : 5;
+  info->dwMinorVersion = reported ? reportedMinor : 1;
   info->dwBuildNumber = 2600;
   info->dwPlatformId = VER_PLATFORM_WIN32_NT;
   std::memset(info->szCSDVersion, 0, sizeof info->szCSDVersion);
