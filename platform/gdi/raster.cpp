@@ -513,9 +513,15 @@ void FillInPlace(QImage& image, const QRect& b, int sx, int sy, T target, T pain
 }  // namespace
 
 // ------------------------------------------------------------------ bitmaps
+namespace {
+// A zero extent gives a one-pixel monochrome bitmap, as a new memory context holds.
+bool OnePixel(int width, int height) { return width >= 0 && height >= 0 && (width == 0 || height == 0); }
+}  // namespace
+
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
   Dc* dc = FindDc(hdc);
   if (!dc) return 0;
+  if (OnePixel(width, height)) return RegisterBitmap(NewMonoBitmap(1, 1));
   if (dc->type == DcType::Memory) {
     const Bitmap* held = FindBitmap(dc->bitmap);
     if (held && held->mono) return RegisterBitmap(NewMonoBitmap(width, height));
@@ -525,6 +531,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
   const UINT depth = planes * bitsPerPixel;
+  if (OnePixel(width, height)) return RegisterBitmap(NewMonoBitmap(1, 1));
   if (depth == 1) {
     std::unique_ptr<Bitmap> b = NewMonoBitmap(width, height);
     if (b && bits) {

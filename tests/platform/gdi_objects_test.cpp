@@ -137,8 +137,21 @@ TEST_F(GdiObjects, StockObjectsAreNeitherCountedNorFreed) {
   EXPECT_EQ(LiveHandleCount(), live);
 }
 
+TEST_F(GdiObjects, ZeroExtentsGiveOneMonochromePixel) {
+  const HDC screen = GetDC(0);
+  for (const HBITMAP b : {CreateCompatibleBitmap(screen, 0, 0), CreateCompatibleBitmap(screen, 5, 0),
+                          CreateBitmap(0, 4, 1, 32, nullptr)}) {
+    ASSERT_NE(b, 0);
+    EXPECT_EQ(ImageOfBitmap(b)->size(), QSize(1, 1));
+    EXPECT_EQ(ImageOfBitmap(b)->format(), QImage::Format_Indexed8);
+    EXPECT_NE(DeleteObject(b), 0);
+  }
+  EXPECT_EQ(CreateCompatibleBitmap(screen, -1, 5), 0);
+  ReleaseDC(0, screen);
+}
+
 TEST_F(GdiObjects, CreationRefusesWhatItCannotMake) {
-  EXPECT_EQ(CreateBitmap(0, 4, 1, 1, nullptr), 0);
+  EXPECT_EQ(CreateBitmap(-2, 4, 1, 1, nullptr), 0);
   EXPECT_EQ(CreateBitmap(4, 4, 1, 8, nullptr), 0);
   EXPECT_EQ(CreateBitmap(100000, 100000, 1, 32, nullptr), 0);
   EXPECT_EQ(CreatePen(9, 1, 0), 0);
