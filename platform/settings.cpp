@@ -1,0 +1,17 @@
+#include "platform/settings.h"
+
+namespace platform {
+
+namespace {
+
+QString& Dedication() {
+  static QString text = QString::fromUtf8("السبورة - تمارين الرياضيات");
+  return text;
+}
+
+}  // namespace
+
+QString DedicationCaption() { return Dedication(); }
+void SetDedicationCaption(const QString& text) { Dedication() = text; }
+
+}  // namespace platform
