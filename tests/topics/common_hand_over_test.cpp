@@ -1,0 +1,97 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/forms/twips.h"
+#include "platform/forms/window.h"
+#include "tests/topics/common_fixture.h"
+#include "topics/common/hand_over.h"
+
+namespace {
+
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+// A small white board in pixels with a red stroke drawn on it.
+struct SmallBoard : forms::Form {
+  SmallBoard() : forms::Form("board") {
+    setScaleMode(forms::kScalePixels);
+    SetClientSize(forms::PixelsToTwips(900), forms::PixelsToTwips(400));
+    setBackColor(platform::RGB(255, 255, 255));
+    setDrawWidth(5);
+    Line(850, 350, 890, 390, platform::RGB(255, 0, 0));
+  }
+  QRgb At(int x, int y) const { return image().pixel(x, y) & 0xFFFFFF; }
+};
+
+bool SameRegion(const QImage& a, const QImage& b, const QRect& r) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) return false;
+  return true;
+}
+
+TEST(HandOver, WindowPictureReplacesTheBoardDrawing) {
+  SmallBoard board;
+  ASSERT_EQ(board.At(870, 370), 0xFF0000u);
+  practice w;
+  w.show();
+  w.board = &board;
+  const QImage before = w.grab().toImage();
+
+  Click(w.Command1);  // reveals Label9 and the result in the same handler
+  const QImage& shown = board.image();
+  EXPECT_EQ(board.picture().width(), 800);
+  EXPECT_EQ(board.picture().height(), 300);
+  // The drawing is gone: outside the window's picture the board shows its back colour.
+  EXPECT_EQ(board.At(870, 370), 0xFFFFFFu);
+  // The window at (0, 0), with what the handler just revealed.
+  const QImage now = w.grab().toImage();
+  EXPECT_TRUE(SameRegion(shown, now, QRect(0, 0, 800, 300)));
+  const QRect label9 = w.Label9->geometry();
+  EXPECT_FALSE(SameRegion(shown, before, label9));
+  // The window itself is unchanged.
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.Label9->Visible());
+
+  // A second hand-over leaves only the second picture.
+  w.Text1->setText("7");
+  w.Text2->setText("2");
+  Click(w.Command1);
+  EXPECT_TRUE(SameRegion(board.image(), w.grab().toImage(), QRect(0, 0, 800, 300)));
+  EXPECT_FALSE(SameRegion(board.image(), now, w.Text3->geometry()));
+}
+
+TEST(HandOver, HiddenWindowHandsOverItsOwnRendering) {
+  SmallBoard board;
+  practice w;
+  w.show();
+  w.Label9->setVisible(true);
+  w.hide();
+  topics::HandOver(&w, board);
+  EXPECT_EQ(board.picture().width(), 800);
+  // The black window with its yellow label, not a screen or an empty picture.
+  const QRect l = w.Label9->geometry();
+  bool yellow = false;
+  for (int y = l.top(); y <= l.bottom() && !yellow; ++y)
+    for (int x = l.left(); x <= l.right() && !yellow; ++x)
+      yellow = board.At(x, y) == 0xFFFF00u;
+  EXPECT_TRUE(yellow);
+  EXPECT_EQ(board.At(2, 2), 0x000000u);
+  EXPECT_EQ(board.At(870, 370), 0xFFFFFFu);
+}
+
+TEST(HandOver, FailurePolicyDecidesWhetherToHandOver) {
+  for (bool goOn : {false, true}) {
+    SmallBoard board;
+    practice w;
+    w.show();
+    w.board = &board;
+    w.handOverOnFailure = goOn;
+    w.Text2->setText("0");
+    Click(w.Command1);
+    EXPECT_FALSE(w.lastSolveOk);
+    EXPECT_EQ(board.picture().isEmpty(), !goOn);
+    EXPECT_EQ(board.At(870, 370), goOn ? 0xFFFFFFu : 0xFF0000u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+// The hand-over of a topic window's picture to the board: the board's background picture
+// becomes the window's client area as it stands now, which erases what was drawn on the
+// board. Nothing is read back from the board.
+
+#include "platform/forms/picture.h"
+
+namespace forms {
+class Form;
+class Surface;
+}  // namespace forms
+
+namespace topics {
+
+// The window's client area after it painted what its handler just revealed. A shown window
+// is taken as the screen shows it; a hidden one (switched away or finished in the same
+// handler) gives its own rendering, never the screen behind it.
+forms::Picture Snapshot(forms::Form* window);
+
+// Sets the snapshot as the background picture of the board.
+void HandOver(forms::Form* window, forms::Surface& board);
+// The same to the program's board window.
+void HandOver(forms::Form* window);
+
+}  // namespace topics

@@ -1,0 +1,62 @@
+#include "topics/common/steps.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <exception>
+
+#include "platform/forms/window.h"
+#include "topics/common/hand_over.h"
+
+namespace topics {
+
+namespace {
+
+struct Run {
+  Run* outer = nullptr;
+  std::vector<BoxRef> written;
+};
+
+// The guarded run in progress; handlers run one at a time on the one UI thread, but a
+// handler may set a box whose Change runs another guarded handler, so runs nest.
+Run* g_run = nullptr;
+
+}  // namespace
+
+namespace detail {
+void NoteWrite(const BoxRef& box) {
+  for (Run* r = g_run; r; r = r->outer) r->written.push_back(box);
+}
+}  // namespace detail
+
+bool RunSteps(std::vector<BoxRef> targets, const std::function<void()>& steps) {
+  // A step may close the window and with it the boxes; they are widgets, so watch them.
+  std::vector<QPointer<QWidget>> alive;
+  for (const auto& t : targets) alive.emplace_back(t.widget());
+  Run run;
+  run.outer = g_run;
+  g_run = &run;
+  bool ok = true;
+  try {
+    steps();
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  g_run = run.outer;
+  if (ok) return true;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (!alive[i]) continue;
+    const bool writtenNow = std::find(run.written.begin(), run.written.end(), targets[i]) != run.written.end();
+    if (!writtenNow) EmptyBox(targets[i]);
+  }
+  return false;
+}
+
+bool RunStepsThenHandOver(forms::Form* window, std::vector<BoxRef> targets,
+                          const std::function<void()>& steps) {
+  QPointer<forms::Form> self(window);
+  const bool ok = RunSteps(std::move(targets), steps);
+  if (self) HandOver(self);
+  return ok;
+}
+
+}  // namespace topics

@@ -1,0 +1,113 @@
+#include "topics/common/topic_list.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "platform/forms/twips.h"
+#include "topics/common/topic_window.h"
+
+namespace topics {
+
+namespace {
+
+constexpr int kMarginPx = 16;
+constexpr int kRowPx = 34;
+constexpr int kHeadingGapPx = 10;
+constexpr int kColumnGapPx = 24;
+constexpr int kMinColumnPx = 160;
+
+forms::FontSpec HeadingFont() { return {QStringLiteral("Arabic Transparent"), 16, true, false, false, kArabicCharset}; }
+forms::FontSpec EntryFont() { return {QStringLiteral("Arabic Transparent"), 13, true, false, false, kArabicCharset}; }
+
+double Tw(int px) { return forms::PixelsToTwips(px); }
+
+constexpr platform::Colour kListBack = platform::RGB(0, 0, 64);
+
+forms::Label* Text(QWidget* in, const QString& name, int index, const forms::FontSpec& font,
+                   platform::Colour fore, int alignment, const QString& caption) {
+  auto* l = new forms::Label(in, name, index);
+  l->setFontSpec(font);
+  l->setForeColor(fore);
+  l->setBackColor(kListBack);
+  l->setRightToLeft(true);
+  l->setAlignment(alignment);
+  l->setCaption(caption);
+  return l;
+}
+
+}  // namespace
+
+TopicList::TopicList() : TopicList(Topics()) {}
+
+TopicList::TopicList(TopicRegistry& registry) : forms::Form(QStringLiteral("TopicList")), registry_(registry) {
+  setCaption(QString::fromUtf8("التمارين"));
+  setBackColor(kListBack);
+  setLayoutDirection(Qt::RightToLeft);
+  setBorderStyle(forms::kBorderFixedSingle);
+  Build();
+}
+
+// One column per subject, the first at the right, as the list reads right to left.
+void TopicList::Build() {
+  const QStringList subjects = Subjects();
+  const QFontMetrics headingMetrics(forms::QtFontOf(HeadingFont()));
+  const QFontMetrics entryMetrics(forms::QtFontOf(EntryFont()));
+
+  std::vector<std::vector<const TopicRegistry::Entry*>> columns(subjects.size());
+  std::vector<int> widths(subjects.size(), kMinColumnPx);
+  for (int s = 0; s < subjects.size(); ++s) {
+    widths[s] = std::max(widths[s], headingMetrics.horizontalAdvance(subjects[s]) + 12);
+  }
+  for (const auto& e : registry_.Entries()) {
+    const int s = static_cast<int>(subjects.indexOf(e.subject));
+    const int col = s < 0 ? static_cast<int>(subjects.size()) - 1 : s;
+    columns[col].push_back(&e);
+    widths[col] = std::max(widths[col], entryMetrics.horizontalAdvance(e.listText) + 12);
+  }
+
+  int total = kMarginPx;
+  for (int w : widths) total += w + kColumnGapPx;
+  total += kMarginPx - kColumnGapPx;
+  size_t longest = 0;
+  for (const auto& c : columns) longest = std::max(longest, c.size());
+  const int height = kMarginPx * 2 + kRowPx + kHeadingGapPx + static_cast<int>(std::max<size_t>(longest, 1)) * kRowPx;
+  SetClientSize(Tw(total), Tw(height));
+
+  int right = total - kMarginPx;
+  for (int s = 0; s < subjects.size(); ++s) {
+    const int left = right - widths[s];
+    auto* h = Text(this, QStringLiteral("Heading"), s, HeadingFont(), platform::RGB(255, 255, 0),
+                   forms::kAlignCenter, subjects[s]);
+    h->Move(Tw(left), Tw(kMarginPx), Tw(widths[s]), Tw(kRowPx));
+    headings.push_back(h);
+
+    int top = kMarginPx + kRowPx + kHeadingGapPx;
+    for (const auto* e : columns[s]) {
+      const int index = static_cast<int>(entries.size());
+      auto* l = Text(this, QStringLiteral("Entry"), index, EntryFont(), platform::RGB(255, 255, 255),
+                     forms::kAlignLeft, e->listText);  // left of a right-to-left label: its right
+      l->setMouseIcon(QCursor(Qt::PointingHandCursor));
+      l->setMousePointer(forms::kPointerCustom);
+      l->Move(Tw(left), Tw(top), Tw(widths[s]), Tw(kRowPx - 4));
+      l->Click = [this, index] { Entry_Click(index); };
+      entries.push_back(l);
+      kinds_.push_back(e->kind);
+      top += kRowPx;
+    }
+    right = left - kColumnGapPx;
+  }
+}
+
+void TopicList::Entry_Click(int Index) {
+  if (Index < 0 || Index >= static_cast<int>(kinds_.size())) return;
+  registry_.show(kinds_[Index]);
+}
+
+forms::WindowSlot<TopicList>& TopicListSlot() {
+  static forms::WindowSlot<TopicList> slot;
+  return slot;
+}
+
+void ShowTopicList() { TopicListSlot()->Show(); }
+
+}  // namespace topics

@@ -1,0 +1,41 @@
+#pragma once
+
+// The topics list: every registered window under its subject's heading, in registration
+// order, each entry a label with the window's list text; a click opens the window.
+
+#include <vector>
+
+#include "platform/forms/controls.h"
+#include "platform/forms/window.h"
+#include "topics/common/registry.h"
+
+namespace topics {
+
+class TopicList : public forms::Form {
+  Q_OBJECT
+
+ public:
+  // The program's registry.
+  TopicList();
+  explicit TopicList(TopicRegistry& registry);
+
+  // One label per heading and per entry, built from the registry as it stood when the
+  // list was made.
+  std::vector<forms::Label*> headings;
+  std::vector<forms::Label*> entries;
+
+  // Opens the entry's window (Click of the entry's label).
+  void Entry_Click(int Index);
+
+ private:
+  void Build();
+  TopicRegistry& registry_;
+  std::vector<QString> kinds_;
+};
+
+// The program's topics list, made and loaded on first use.
+forms::WindowSlot<TopicList>& TopicListSlot();
+// Shows the list, raised and active.
+void ShowTopicList();
+
+}  // namespace topics

@@ -1,0 +1,119 @@
+#pragma once
+
+// The base of every exercise window.
+//
+// A topic window is a forms window laid out in twips (15 to a pixel) with every control
+// of its question and of its worked solution made in the constructor; the solution's
+// controls start hidden and are only shown, filled and hidden again, never made or
+// destroyed later. The window reads right to left as a whole, on a dark background with
+// large bold Arabic text, and opens maximised unless the window says otherwise.
+// Positions stay left edges counted from the left: nothing is mirrored.
+//
+//   class nkano : public topics::TopicWindow {
+//    public:
+//     nkano() : TopicWindow("nkano", QString::fromUtf8("...")) {
+//       SetClientSize(11880, 6600);
+//       Text1 = AddBox("Text1", "3", 10965, 600, 735, 495);
+//       look.fore = platform::RGB(255, 255, 0);
+//       Label7 = AddLabel("Label7", "+", 9800, 600, 300, 495);
+//       Label9 = Hidden(AddLabel("Label9", "", 600, 3000, 3000, 495));
+//       views.question = {Text1, Label7};
+//       views.solution = {Label9};
+//       Command1 = AddButton("Command1", QString::fromUtf8("الحل"), 600, 5800, 1500, 600);
+//       Command1->Click = [this] { Command1_Click(); };
+//     }
+//    ...
+//   };
+
+#include <QString>
+#include <vector>
+
+#include "platform/basic.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/window.h"
+
+namespace topics {
+
+// Arabic character set of the stored fonts.
+inline constexpr int kArabicCharset = 178;
+
+// The three ways back to the question view.
+enum class ResetKind {
+  HideAllShowQuestion = 1,  // every control hidden, then the question and its buttons shown
+  HideSolution = 2,         // the solution hidden one by one, then the buttons shown
+  HideFrames = 3,           // only the frames and highlight shapes of the solution hidden
+};
+
+class TopicWindow : public forms::Form {
+  Q_OBJECT
+
+ public:
+  TopicWindow(const QString& name, const QString& caption);
+
+  // The look that the Add helpers give the controls they make; change it between calls.
+  struct Look {
+    forms::FontSpec font{QStringLiteral("Arabic Transparent"), 18, true, false, false, kArabicCharset};
+    platform::Colour fore = platform::RGB(255, 255, 255);
+    platform::Colour back = platform::RGB(0, 0, 0);
+    // Right to left, as the window reads; numeric boxes are switched by
+    // SetTextBoxesLeftToRight where a window does so at load.
+    bool rightToLeft = true;
+    int alignment = forms::kAlignCenter;
+  };
+  Look look;
+
+  // The controls of each view, as the window declares them for ResetTo.
+  struct Views {
+    std::vector<forms::Control*> question;  // boxes, question labels, sign labels, figure
+    std::vector<forms::Control*> buttons;   // shown again by kinds 1 and 2
+    std::vector<forms::Control*> solution;  // hidden by kind 2
+    std::vector<forms::Control*> frames;    // hidden by kind 3
+  };
+  Views views;
+
+  // Back to the question view in the given way, over the declared views.
+  void ResetTo(ResetKind kind);
+
+  // Every control of the window, frames' contents included, in creation order.
+  std::vector<forms::Control*> AllControls() const;
+  void HideAllControls();
+  static void ShowControls(const std::vector<forms::Control*>& controls);
+  static void HideControls(const std::vector<forms::Control*>& controls);
+
+  // Numbers read left to right inside the right-to-left window: every text box of the
+  // window is switched to left-to-right reading order.
+  void SetTextBoxesLeftToRight();
+
+ protected:
+  // Controls made in `container` (the window itself when null) with the current look,
+  // placed in the container's twips.
+  forms::Label* AddLabel(const QString& name, const QString& caption, double left, double top,
+                         double width, double height, QWidget* container = nullptr, int index = -1);
+  // A borderless box with centred text, as the given boxes are.
+  forms::TextBox* AddBox(const QString& name, const QString& text, double left, double top,
+                         double width, double height, QWidget* container = nullptr, int index = -1);
+  // A button with a coloured face (the look's back colour).
+  forms::CommandButton* AddButton(const QString& name, const QString& caption, double left, double top,
+                                  double width, double height, QWidget* container = nullptr,
+                                  int index = -1);
+  forms::Frame* AddFrame(const QString& name, double left, double top, double width, double height,
+                         QWidget* container = nullptr, int index = -1);
+  // A line in the look's fore colour, e.g. a fraction bar.
+  forms::Line* AddLine(const QString& name, double x1, double y1, double x2, double y2,
+                       QWidget* container = nullptr, int index = -1);
+  forms::Shape* AddShape(const QString& name, int shape, double left, double top, double width,
+                         double height, QWidget* container = nullptr, int index = -1);
+
+  // Applies the look to a text control made by hand (an array member, say).
+  void ApplyLook(forms::TextLook* control) const;
+
+ public:
+  // Marks a control hidden at construction and hands it back.
+  template <class T>
+  static T* Hidden(T* control) {
+    control->widget()->hide();
+    return control;
+  }
+};
+
+}  // namespace topics
