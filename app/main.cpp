@@ -1,22 +1,17 @@
 #include <QApplication>
-#include <QCoreApplication>
-#include <QPalette>
-#include <QWidget>
 
+#include "board/ds.h"
+#include "palette/palko.h"
 #include "platform/fonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
-  platform::RegisterSymbolFont(QCoreApplication::applicationDirPath() + "/Cursors");
+  palette::Install();
 
-  QWidget board;
-  board.setObjectName("ds");
-  board.setWindowTitle(QString::fromUtf8("السبورة"));
-  QPalette pal = board.palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  board.setPalette(pal);
-  board.setAutoFillBackground(true);
-  board.showMaximized();
+  // The board is the program: its load is the start-up, and the program ends with it.
+  ds& board = board::Board();
+  QObject::connect(&board, &QObject::destroyed, &app, &QCoreApplication::quit);
+  board.Show();
   return app.exec();
 }

@@ -1,0 +1,217 @@
+#pragma once
+
+// The board window: the program's start-up window and its main surface, a maximised window
+// whose persistent image takes everything drawn on it.
+//
+// The constructor builds the stored layout (ds.cpp); the handlers live in one file per
+// feature: ds.cpp (start-up, close, click, pointers), ds_mouse.cpp (the mouse tools), and
+// the files later features add (ds_toolbar.cpp, ds_pages.cpp, ds_files.cpp, ...). Every
+// handler is public so the palette, the key commands and tests can run it as the user's
+// action would.
+//
+// Key commands and typing belong to a layer above the board: that layer installs them as
+// KeyDownHook / KeyPressHook (inherited from forms::Form), which see every key first,
+// since the board previews keys.
+
+#include <array>
+#include <memory>
+
+#include "board/BoardState.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/file_lists.h"
+#include "platform/forms/window.h"
+#include "platform/services/dialog.h"
+
+class ds : public forms::Form {
+  Q_OBJECT
+
+ public:
+  ds();
+  ~ds() override;
+
+  // ---------------------------------------------------------------- controls, stored order
+  forms::PictureBox* NPB;
+  forms::PictureBox* Picture3;  // the floating toolbar
+  forms::CommandButton* Command22;
+  forms::CommandButton* Command24;
+  forms::CommandButton* Command23;
+  forms::CommandButton* Command20;
+  forms::CommandButton* Command16;
+  forms::CommandButton* Command15;
+  forms::CommandButton* Command14;
+  forms::CommandButton* Command6;
+  forms::CommandButton* Command5;
+  forms::CommandButton* Command4;
+  forms::CommandButton* Command3;
+  forms::CommandButton* Command2;
+  forms::OptionButton* Option3;
+  forms::OptionButton* Option1;
+  forms::OptionButton* Option2;
+  forms::ControlArray<forms::Label> Label13{"Label13"};  // 10 .. 15
+  forms::Label* Label22;
+  forms::Label* Label21;
+  forms::Label* Label19;
+  forms::Label* Label18;
+  forms::ControlArray<forms::Label> lrmoz{"lrmoz"};  // 0 .. 72, the symbol keys
+  forms::Image* Image4;
+  forms::ControlArray<forms::Label> Label20{"Label20"};  // 0
+  forms::Label* Label17;
+  forms::Label* Label16;
+  forms::Label* Label15;
+  std::array<forms::PictureBox*, 21> pic{};  // pic[1] .. pic[20], the page slots "pic1" .. "pic20"
+  forms::Frame* clockk;
+  forms::Timer* Timer1;
+  forms::Shape* Shape4;
+  forms::Shape* Shape3;
+  forms::Line* LH;
+  forms::Line* LM;
+  forms::Line* LS;
+  forms::Label* Label9;
+  forms::Label* Label10;
+  forms::Label* Label11;
+  forms::Label* Label12;
+  forms::PictureBox* Picture4;  // the undo snapshot
+  forms::Frame* Frame1;         // the drawing panel
+  forms::CheckBox* Check1;
+  forms::Shape* Shape5;
+  forms::Image* Image3;
+  forms::ControlArray<forms::Label> lblalwan{"lblalwan"};  // 0 .. 39
+  forms::Label* Label8;
+  forms::ControlArray<forms::Label> Label7{"Label7"};  // 0 .. 5
+  forms::Label* Label6;
+  forms::Label* Label5;
+  forms::Label* Label4;
+  forms::ControlArray<forms::Label> label3{"label3"};  // 0 .. 5
+  forms::ControlArray<forms::Label> lblkat{"lblkat"};  // 0 .. 3
+  services::CommonDialog CommonDialog1{this};
+  services::CommonDialog cdlPrint3{this};
+  services::CommonDialog cd{this};  // colour, save and open dialogs
+  forms::PictureBox* pich;
+  forms::DirListBox* Dir2;
+  forms::DriveListBox* Drive2;
+  forms::FileListBox* File2;
+  forms::VScrollBar* VScroll1;
+  forms::HScrollBar* HScroll1;
+  forms::HScrollBar* HScroll4;
+  forms::HScrollBar* HScroll2;
+  forms::HScrollBar* HScroll3;
+  forms::TextBox* Text1;
+  forms::DriveListBox* Drive1;
+  forms::FileListBox* File1;
+  forms::DirListBox* Dir1;
+  forms::PictureBox* Picture2;  // the picture viewer
+  forms::PictureBox* Picture1;  // the preview
+  forms::PictureBox* OPB;
+  forms::Image* Image5;
+  forms::Image* Image6;
+  forms::Image* Original;
+  forms::Image* NewImage;
+  forms::Shape* Shape7;
+  forms::Shape* Shape6;
+  forms::Label* lbltxt;
+  forms::Line* Line7;
+  forms::Image* Image2;
+  forms::Shape* shpTemp;
+  forms::Label* lblMove;
+  forms::Shape* Shp;
+  forms::Image* Image1;
+  forms::Line* Line4;
+  forms::Line* Line5;
+  forms::Line* Line6;
+  forms::Shape* Shape2;
+  forms::Shape* Shape1;  // the eraser square
+  forms::Line* Line3;
+  forms::Line* Line2;
+  forms::Label* Label1;
+  forms::Line* Line1;
+  forms::Label* Label2;
+
+  // ---------------------------------------------------------------- members
+  double ToolbarFullWidth = 0, ToolbarFullHeight = 0;
+  int16_t ToolbarDragging = 0;
+  float ToolbarGripX = 0, ToolbarGripY = 0;
+  int32_t RotateX = 0, RotateY = 0;
+  int16_t RotationAngle = 0;
+  int16_t GridDivisions = 0;
+  int16_t FillPress = 0;
+  struct Box {
+    int Left = 0, Right = 0, Top = 0, Bottom = 0;
+  } MarkerBox;
+  int16_t PreviewResizing = 0;
+  int16_t MarkerHot = 0;
+  intptr_t FillBrush = 0;
+  int16_t RegionDragging = 0;
+  int32_t SelectStartX = 0, SelectStartY = 0;
+  int32_t DragCursorX = 0, DragCursorY = 0, DragStartLeft = 0, DragStartTop = 0;
+  int16_t LassoMode = 0;
+  int16_t LassoDrawing = 0;
+  int16_t File1Index = 0;
+  int16_t File2Index = 0;
+  int16_t JpegCounter = 0;
+  int16_t JpegFolderSet = 0;
+  QString JpegBaseName, JpegFolder;
+  int16_t AltColorIndex = 0;
+
+  // ---------------------------------------------------------------- window events (ds.cpp)
+  void Form_Load() override;
+  void Form_Unload(int& Cancel) override;
+  void Form_Click() override;
+
+  // The path of the Windows folder.
+  QString GetWindowsPath();
+  // The pencil pointer.
+  void pin();
+
+  // Pointer handlers of the toolbar and the picture list.
+  void Command2_MouseMove(int Button, int Shift, float X, float Y);
+  void Command3_MouseMove(int Button, int Shift, float X, float Y);
+  void Command4_MouseMove(int Button, int Shift, float X, float Y);
+  void Command5_MouseMove(int Button, int Shift, float X, float Y);
+  void Command15_MouseMove(int Button, int Shift, float X, float Y);
+  void Command16_MouseMove(int Button, int Shift, float X, float Y);
+  void Command20_MouseMove(int Button, int Shift, float X, float Y);
+  void Command22_MouseMove(int Button, int Shift, float X, float Y);
+  void Command23_MouseMove(int Button, int Shift, float X, float Y);
+  void Command24_MouseMove(int Button, int Shift, float X, float Y);
+  void Option1_MouseMove(int Button, int Shift, float X, float Y);
+  void Option2_MouseMove(int Button, int Shift, float X, float Y);
+  void Option3_MouseMove(int Button, int Shift, float X, float Y);
+  void Image4_MouseMove(int Button, int Shift, float X, float Y);
+  void Label13_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void lrmoz_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void File1_MouseMove(int Button, int Shift, float X, float Y);
+  void Image2_DblClick();
+
+  // The toolbar's collapse and expand; start-up runs it once.
+  void Image4_Click();
+
+  // ---------------------------------------------------------------- mouse tools (ds_mouse.cpp)
+  void Form_MouseDown(int Button, int Shift, float X, float Y) override;
+  void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+  void Form_MouseUp(int Button, int Shift, float X, float Y) override;
+
+ private:
+  void BuildToolbar();
+  void BuildClock();
+  void BuildPanel();
+  void BuildLists();
+  void BindEvents();
+};
+
+namespace board {
+
+// The program's board: made and loaded on first use, so reading it runs the start-up.
+ds& Board();
+// The slot that holds it (tests unload it to start afresh).
+forms::WindowSlot<ds>& BoardSlot();
+
+// "<program folder>/Cursors" and a file in it: the cursors, the symbol font, pictures.
+QString CursorsFolder();
+QString CursorsFile(const QString& name);
+
+// The window's pointer becomes the custom one read from Cursors/<cursorName> now (nothing
+// is cached). A missing or unreadable file leaves the pointer as it was and gives false.
+bool CustomPointer(forms::Form& window, const QString& cursorName);
+
+}  // namespace board

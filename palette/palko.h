@@ -1,0 +1,107 @@
+#pragma once
+
+// The palette: a borderless, always-on-top strip that floats over the board, nearly
+// invisible while the pointer works on the board and clearly visible over itself. It can be
+// dragged by its background with any button and widened or folded by three buttons.
+//
+// The constructor builds the stored layout (palko.cpp). The tool buttons, colours, widths
+// and text entry attach their handlers in their own files.
+
+#include <functional>
+
+#include "board/PaletteWindow.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/services/dialog.h"
+
+class palko : public PaletteWindow {
+  Q_OBJECT
+
+ public:
+  palko();
+  ~palko() override;
+
+  // ---------------------------------------------------------------- controls
+  forms::PictureBox* Picture2;  // the colour box
+  forms::Label* Label1;         // the pen-colour indicator
+  // Label2 (the fill-colour indicator), lblFillColor and lblColor come with PaletteWindow.
+  forms::Label* lblForeColor;
+  forms::PictureBox* Picture1;  // the tool box
+  forms::ControlArray<forms::Label> Label4{"Label4"};  // 0 .. 31 without 9, 29, 30
+  forms::Image* Image1;
+  forms::Image* Image2;
+  forms::Image* Image3;
+  forms::Image* Image4;
+  forms::Image* Image5;
+  forms::Shape* Shape1;  // the highlight frame
+  forms::ControlArray<forms::Label> Lfont{"Lfont"};  // 0 .. 11, the thickness row
+  forms::CommandButton* Command27;
+  forms::CommandButton* Command1;
+  forms::CommandButton* Command15;
+  forms::CommandButton* Command18;
+  // Combo1 (the font list) comes with PaletteWindow.
+  forms::ComboBox* Combo2;                            // the ready phrases
+  forms::ControlArray<forms::Label> Label20{"Label20"};  // 1 .. 36, the letter keys
+  forms::ControlArray<forms::Label> Label13{"Label13"};  // 0 .. 9, the digit keys
+  services::CommonDialog cdlPrint{this};
+
+  // ---------------------------------------------------------------- members
+  bool ColorTarget = false;  // True: the swatches set the pen colour
+  float DragStartX = 0, DragStartY = 0;
+  int16_t Dragging = 0;
+
+  // ---------------------------------------------------------------- handlers
+  void Form_Load() override;
+  void Form_MouseDown(int Button, int Shift, float X, float Y) override;
+  void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+  void Form_MouseUp(int Button, int Shift, float X, float Y) override;
+
+  void pin() override;
+
+  void Command1_Click();
+  void Command27_Click();
+  void Command15_Click();
+  void Command18_Click();
+  void Image1_Click();
+  void Image2_Click();
+  void Image3_Click();
+  void Image4_Click();
+  void Image5_Click();
+  void Image1_MouseMove(int Button, int Shift, float X, float Y);
+  void Image2_MouseMove(int Button, int Shift, float X, float Y);
+  void Image3_MouseMove(int Button, int Shift, float X, float Y);
+  void Image4_MouseMove(int Button, int Shift, float X, float Y);
+  void Image5_MouseMove(int Button, int Shift, float X, float Y);
+  void Command1_MouseMove(int Button, int Shift, float X, float Y);
+  void Command15_MouseMove(int Button, int Shift, float X, float Y);
+  void Command27_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture1_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture2_MouseMove(int Button, int Shift, float X, float Y);
+  void Command18_MouseMove(int Button, int Shift, float X, float Y);
+
+  // The highlight frame onto a control of the tool box (the tool buttons use it too).
+  void HighlightOver(const forms::Control& c);
+  // Opacity 120 and the pencil pointer: the pointer is over the palette's larger parts.
+  void Brighten();
+
+ private:
+  void BuildColourBox();
+  void BuildToolBox();
+  void BuildKeys();
+  void BindEvents();
+  // Resizes in steps of 200 twips while keepGoing(width) holds, letting events run after
+  // each step; the number of steps is worked out first, so a window that does not take the
+  // new width cannot keep the loop going.
+  void StepWidth(double step, const std::function<bool(double)>& keepGoing);
+  void StampTemplateBy(double delta);
+};
+
+namespace palette {
+
+// Makes the board load this palette.
+void Install();
+
+// The program's palette.
+palko& Palko();
+
+}  // namespace palette
