@@ -10,6 +10,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "x11_wait.h"
+
 #include "platform/services/capture.h"
 #include "platform/services/layouts.h"
 #include "platform/services/windows.h"
@@ -28,26 +30,6 @@ class Filled : public QWidget {
  private:
   QColor color_;
 };
-
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(20);
-  }
-  return true;
-}
-
-void Settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(10);
-  }
-}
 
 bool SetLayouts(const QStringList& layouts) {
   QProcess p;
