@@ -1,6 +1,9 @@
 #include "platform/forms/window.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QShowEvent>
+#include <QWindow>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -297,14 +300,32 @@ void Form::closeEvent(QCloseEvent* e) {
   else e->ignore();
 }
 
-void Form::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && g_lastActive != this) {
-    QPointer<Form> previous = g_lastActive;
-    g_lastActive = this;
-    if (previous) previous->Form_Deactivate();
-    Form_Activate();
+void Form::hideEvent(QHideEvent* e) {
+  // A hidden window is no longer the active one: showing it again activates it anew.
+  if (!e->spontaneous() && g_lastActive == this) {
+    g_lastActive = nullptr;
+    Form_Deactivate();
   }
+  QWidget::hideEvent(e);
+}
+
+void Form::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // Shown again while the system still counts it active: no activation change follows.
+  if (isActiveWindow() || (windowHandle() && windowHandle()->isActive())) BecameActive();
+}
+
+void Form::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) BecameActive();
   QWidget::changeEvent(e);
+}
+
+void Form::BecameActive() {
+  if (g_lastActive == this) return;
+  QPointer<Form> previous = g_lastActive;
+  g_lastActive = this;
+  if (previous) previous->Form_Deactivate();
+  Form_Activate();
 }
 
 }  // namespace forms

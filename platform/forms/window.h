@@ -143,10 +143,13 @@ class Form : public QWidget, public Surface {
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void ApplyFlags();
   void SyncImage();
+  void BecameActive();
   QSize FrameExtra() const;
 
   bool loaded_ = false;

@@ -170,6 +170,12 @@ TEST(FormsWindow, ActivateRunsWhenAnotherOfTheWindowsTakesOver) {
   a.Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
   EXPECT_EQ(log, (QStringList{"A.Activate", "A.Deactivate", "B.Activate", "B.Deactivate", "A.Activate"}));
+  // Hidden and shown again, the window is activated anew.
+  log.clear();
+  a.Hide();
+  a.Show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() == 2; }));
+  EXPECT_EQ(log, (QStringList{"A.Deactivate", "A.Activate"}));
 }
 
 TEST(FormsWindow, KindsAndPlacement) {
