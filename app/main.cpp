@@ -3,10 +3,14 @@
 #include "board/ds.h"
 #include "palette/palko.h"
 #include "platform/fonts.h"
+#include "platform/forms/file_lists.h"
+#include "platform/services/paths.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
+  // The file lists and the paths service mean the same folder by "c:\".
+  forms::SetDriveRoot(services::paths().DriveRoot());
   palette::Install();
 
   // The board is the program: its load is the start-up, and the program ends with it.

@@ -451,6 +451,16 @@ void ds::BindEvents() {
            [this](int Index, int Button, int Shift, float X, float Y) { lrmoz_MouseMove(Index, Button, Shift, X, Y); });
   Image2->DblClick = [this] { Image2_DblClick(); };
   Image4->Click = [this] { Image4_Click(); };
+
+  // Regions, stamps, selections.
+
+  // Pages and undo.
+
+  // Toolbar and panel.
+
+  // Grid, rotation, clock.
+
+  // Browsers and viewer.
 }
 
 // -------------------------------------------------------------------------- start-up

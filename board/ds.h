@@ -191,6 +191,16 @@ class ds : public forms::Form {
   void Form_MouseMove(int Button, int Shift, float X, float Y) override;
   void Form_MouseUp(int Button, int Shift, float X, float Y) override;
 
+  // ---------------------------------------------------------------- regions, stamps, selections (ds_regions.cpp)
+
+  // ---------------------------------------------------------------- pages and undo (ds_pages.cpp)
+
+  // ---------------------------------------------------------------- toolbar and panel (ds_toolbar.cpp)
+
+  // ---------------------------------------------------------------- grid, rotation, clock (ds_clock.cpp)
+
+  // ---------------------------------------------------------------- browsers and viewer (ds_files.cpp)
+
  private:
   void BuildToolbar();
   void BuildClock();
