@@ -1,0 +1,200 @@
+#include "palette/plotter.h"
+
+#include <cmath>
+
+#include "platform/services/clipboard.h"
+#include "platform/services/layouts.h"
+
+namespace {
+
+using platform::TryStep;
+
+constexpr platform::Colour kGreen = 0x00FF00u;
+constexpr platform::Colour kRed = 0x0000FFu;
+
+}  // namespace
+
+namespace plotter_layout {
+
+forms::FontSpec Font(const char* name, double size, bool bold) {
+  forms::FontSpec f;
+  f.name = QString::fromLatin1(name);
+  f.size = size;
+  f.bold = bold;
+  f.charset = 178;
+  return f;
+}
+
+forms::FontSpec FormulaFont() { return Font("Arabic Transparent", 14.25); }
+forms::FontSpec RangeFont() { return Font("Arabic Transparent", 12); }
+
+void Place(forms::TextBox* box, double left, double top, double width, double height, platform::Colour back,
+           const forms::FontSpec& font) {
+  box->Move(left, top, width, height);
+  if (back != forms::kDefaultColour) box->setBackColor(back);
+  box->setFontSpec(font);
+}
+
+void RangeBox(forms::TextBox* box, const char* text) {
+  box->setText(QString::fromLatin1(text));
+  box->setAlignment(forms::kAlignCenter);
+  box->setRightToLeft(true);
+}
+
+void PlaceOption(forms::OptionButton* option, double left, double top, platform::Colour back,
+                 platform::Colour fore) {
+  option->Move(left, top, 945, 225);
+  option->setBackColor(back);
+  option->setForeColor(fore);
+  option->setFontSpec(Font("Arabic Transparent", 8.25));
+}
+
+void PlaceButton(forms::CommandButton* button, double left, double top, double width, double height,
+                 const forms::FontSpec& font) {
+  button->Move(left, top, width, height);
+  button->setFontSpec(font);
+}
+
+}  // namespace plotter_layout
+
+std::int64_t PlotPointBudget(double from, double to, double step) {
+  if (!(from <= to) || !(step > 0)) return 0;
+  const double steps = std::floor((to - from) / step);
+  if (!std::isfinite(steps) || steps >= double(kMaxPlotPoints)) return kMaxPlotPoints;
+  return std::min<std::int64_t>(kMaxPlotPoints, std::int64_t(steps) + 2);
+}
+
+PlotterWindow::PlotterWindow(const QString& name, const PlotLook& look) : forms::Form(name), look_(look) {
+  Text1 = new forms::TextBox(this, QStringLiteral("Text1"));
+  Text2 = new forms::TextBox(this, QStringLiteral("Text2"));
+  Text3 = new forms::TextBox(this, QStringLiteral("Text3"));
+  Text4 = new forms::TextBox(this, QStringLiteral("Text4"));
+  Text5 = new forms::TextBox(this, QStringLiteral("Text5"));
+  Text6 = new forms::TextBox(this, QStringLiteral("Text6"));
+  Option1 = new forms::OptionButton(this, QStringLiteral("Option1"));
+  Option2 = new forms::OptionButton(this, QStringLiteral("Option2"));
+  Command1 = new forms::CommandButton(this, QStringLiteral("Command1"));
+  Command2 = new forms::CommandButton(this, QStringLiteral("Command2"));
+
+  Text1->setText(QStringLiteral("(x-1)^2 - 3"));
+  Text4->setText(QStringLiteral("abs(x+1)"));
+  Option1->setCaption(QStringLiteral("قاعدةواحدة"));
+  Option2->setCaption(QStringLiteral("قاعدتين"));
+  Command1->setCaption(QStringLiteral("ابدأ الرسم"));
+  Command2->setCaption(QStringLiteral("امسح"));
+
+  Command1->Click = [this] { Command1_Click(); };
+  Command2->Click = [this] { Command2_Click(); };
+  Option1->Click = [this] { Option1_Click(); };
+  Option2->Click = [this] { Option2_Click(); };
+  Text1->GotFocus = [this] { Text1_GotFocus(); };
+  Text1->LostFocus = [this] { Text1_LostFocus(); };
+}
+
+void PlotterWindow::Form_Resize() {
+  TryStep([&] {
+    Scale(-10, 10, 10, -10);
+    Refresh();
+  });
+}
+
+void PlotterWindow::Command2_Click() { TryStep([&] { Cls(); }); }
+
+void PlotterWindow::Option1_Click() {
+  if (!Option2->Value()) {
+    Text4->setVisible(false);
+    Text5->setVisible(false);
+    Text6->setVisible(false);
+  }
+}
+
+void PlotterWindow::Option2_Click() {
+  if (Option2->Value()) {
+    Text4->setVisible(true);
+    Text5->setVisible(true);
+    Text6->setVisible(true);
+  }
+}
+
+// The formula is typed in Latin letters: the keyboard goes to the previous layout while the
+// box has the focus and on to the next one when it leaves, unless it already is US English.
+void PlotterWindow::Text1_GotFocus() {
+  services::KeyboardLayouts& kl = services::layouts();
+  if (kl.Current() != services::kLayoutUsEnglish) kl.Previous();
+}
+
+void PlotterWindow::Text1_LostFocus() {
+  services::KeyboardLayouts& kl = services::layouts();
+  if (kl.Current() != services::kLayoutUsEnglish) kl.Next();
+}
+
+void PlotterWindow::Command1_Click() {
+  // 1.
+  if (Option2->Value()) {
+    Text4->setVisible(true);
+    Text5->setVisible(true);
+    Text6->setVisible(true);
+  }
+  // 2. From here on a failing step is skipped.
+  // 3.
+  TryStep([&] { setDrawWidth(1); });
+  TryStep([&] { setDrawStyle(look_.gridStyle); });
+  // 4. Grid.
+  for (int i = -10; i <= 10; ++i) TryStep([&] { Line(i, -10, i, 10, look_.gridColour); });
+  for (int i = -10; i <= 10; ++i) TryStep([&] { Line(-10, i, 10, i, look_.gridColour); });
+  // 5. Axes.
+  TryStep([&] { setDrawStyle(0); });
+  TryStep([&] { setDrawWidth(1); });
+  TryStep([&] { Line(-10, 0, 10, 0, kGreen); });
+  TryStep([&] { Line(0, 10, 0, -10, kGreen); });
+  // 6. Ticks, each labelled with its own coordinate.
+  if (look_.ticks) {
+    TryStep([&] { setDrawWidth(5); });
+    for (int i = 10; i >= -10; --i) {
+      TryStep([&] { PSet(i, 0, kRed); });
+      TryStep([&] { Print(double(i)); });
+    }
+    for (int i = -10; i <= 10; ++i) {
+      TryStep([&] { PSet(0, i, kRed); });
+      TryStep([&] { Print(double(i)); });
+    }
+  }
+  // 7.
+  SetCurveWidth();
+  // 8, 9. y starts empty at each click and carries over from the first rule to the second.
+  double y = 0;
+  DrawRule(*Text1, *Text2, *Text3, y);
+  if (Option2->Value()) DrawRule(*Text4, *Text5, *Text6, y);
+  // 10. Hand-over.
+  TryStep([&] {
+    services::Clipboard& cb = services::clipboard();
+    cb.Clear();
+    cb.SetPicture(Image());
+  });
+  HandOverMore();
+}
+
+void PlotterWindow::DrawRule(const forms::TextBox& formula, const forms::TextBox& fromBox,
+                             const forms::TextBox& toBox, double& y) {
+  double from = 0, to = 0;
+  if (!TryStep([&] {
+        from = platform::Val(fromBox.Text());
+        to = platform::Val(toBox.Text());
+      })) {
+    return;
+  }
+  const QString text = formula.Text().trimmed();
+  const QString assign = QStringLiteral("X = ");
+  const std::int64_t budget = PlotPointBudget(from, to, look_.step);
+  double x = from;
+  for (std::int64_t i = 0; i < budget && x <= to; ++i) {
+    // A failing statement or formula keeps the previous y; the point is still drawn.
+    ScriptControl1.ExecuteStatement(assign + platform::NumText(x));
+    if (const script::Result r = ScriptControl1.Eval(text)) y = r.value;
+    setForeColor(look_.curveColour);
+    TryStep([&] { PSet(platform::CSng(x), platform::CSng(y)); });
+    const double next = x + look_.step;
+    if (next == x) break;  // x too large for the step to move it
+    x = next;
+  }
+}

@@ -1,0 +1,232 @@
+#include "palette/ttt.h"
+
+#include <QLocale>
+
+#include "board/Texts.h"
+#include "board/ds.h"
+#include "plotter_fixture.h"
+
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000u;
+constexpr QRgb kGreen = 0xFF00FF00u;
+
+// A 200 x 200 pixel plotter: 10 pixels to a unit, (0, 0) at pixel (100, 100).
+class TttTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    w = palette::TttSlot().get();
+    w->SetClientSize(3000, 3000);
+    w->Form_Resize();
+  }
+  void TearDown() override {
+    Close(palette::TttSlot());
+    WindowFixture::TearDown();
+  }
+
+  // One rule over from .. to, width 1, on a cleared window.
+  QImage Plot(const QString& formula, const QString& from, const QString& to) {
+    w->Option1->setValue(true);
+    w->Text1->setText(formula);
+    w->Text2->setText(from);
+    w->Text3->setText(to);
+    w->Text7->setText(QStringLiteral("1"));
+    w->Command2_Click();
+    w->Command1_Click();
+    return w->image();
+  }
+  // The grid, axes and ticks alone: a range with from > to draws no curve.
+  QImage Frame() { return Plot(QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("0")); }
+
+  static QRgb At(const QImage& im, double x, double y) {
+    return im.pixel(int(std::lround(100 + 10 * x)), int(std::lround(100 - 10 * y)));
+  }
+
+  ttt* w = nullptr;
+};
+
+TEST_F(TttTest, StartsWithTheDefaultsAndOnlyTheSecondFormulaOfTheSecondRuleShown) {
+  EXPECT_EQ(w->Text1->Text(), "(x-1)^2 - 3");
+  EXPECT_EQ(w->Text2->Text(), "-8");
+  EXPECT_EQ(w->Text3->Text(), "2");
+  EXPECT_EQ(w->Text7->Text(), "2");
+  EXPECT_TRUE(w->Option2->Value());
+  EXPECT_FALSE(w->Option1->Value());
+  EXPECT_TRUE(w->Text4->Visible());
+  EXPECT_FALSE(w->Text5->Visible());
+  EXPECT_FALSE(w->Text6->Visible());
+  EXPECT_EQ(w->WindowState(), forms::kWindowMaximized);
+  EXPECT_EQ(w->Caption(), board::DedicationCaption());
+
+  // A plot with two rules shows the second rule's boxes; one rule hides all three.
+  w->Command1_Click();
+  EXPECT_TRUE(w->Text5->Visible());
+  EXPECT_TRUE(w->Text6->Visible());
+  w->Option1->setValue(true);
+  EXPECT_FALSE(w->Text4->Visible());
+  EXPECT_FALSE(w->Text5->Visible());
+  EXPECT_FALSE(w->Text6->Visible());
+  w->Option2->setValue(true);
+  EXPECT_TRUE(w->Text4->Visible() && w->Text5->Visible() && w->Text6->Visible());
+}
+
+TEST_F(TttTest, CurveWidthIsTheRoundedWidthBoxOrStaysAtTheTicksWidth) {
+  const struct {
+    const char* text;
+    int width;
+  } cases[] = {{"3.5", 4}, {"2.5", 2}, {"2", 2}, {"1", 1}, {"0", 5}, {"-3", 5}, {"0.4", 5}, {"abc", 5},
+               {"70000", 5}, {" 7 ", 7}};
+  for (const auto& c : cases) {
+    w->Text7->setText(QString::fromLatin1(c.text));
+    w->Command1_Click();
+    EXPECT_EQ(w->DrawWidth(), c.width) << c.text;
+  }
+}
+
+TEST_F(TttTest, EqualRangeEndsDrawExactlyOnePoint) {
+  const QImage frame = Frame();
+  const QImage one = Plot(QStringLiteral("x"), QStringLiteral("5.52"), QStringLiteral("5.52"));
+  EXPECT_EQ(CountDifferences(frame, one), 1);
+  EXPECT_EQ(At(one, 5.52, 5.52), kBlack);
+}
+
+TEST_F(TttTest, OneRuleDrawsOnlyTheFirstFormula) {
+  w->Text4->setText(QStringLiteral("5"));
+  const QImage a = Plot(QStringLiteral("x"), QStringLiteral("-8"), QStringLiteral("2"));
+  w->Text4->setText(QStringLiteral("-5"));
+  const QImage b = Plot(QStringLiteral("x"), QStringLiteral("-8"), QStringLiteral("2"));
+  EXPECT_EQ(CountDifferences(a, b), 0);
+  EXPECT_NE(At(a, 4.3, 5), kBlack);
+
+  // With two rules the second formula is drawn over its own range.
+  w->Option2->setValue(true);
+  w->Command2_Click();
+  w->Command1_Click();
+  EXPECT_EQ(At(w->image(), 4.3, -5), kBlack);
+}
+
+TEST_F(TttTest, CapitalXPlotsTheSameCurve) {
+  const QImage lower = Plot(QStringLiteral("(x-1)^2 - 3"), QStringLiteral("-8"), QStringLiteral("2"));
+  const QImage upper = Plot(QStringLiteral("(X-1)^2 - 3"), QStringLiteral("-8"), QStringLiteral("2"));
+  EXPECT_GT(CountDifferences(Frame(), lower), 100);
+  EXPECT_EQ(CountDifferences(lower, upper), 0);
+}
+
+TEST_F(TttTest, StatementWritesAPointUnderACommaLocale) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  const QImage im = Plot(QStringLiteral("x"), QStringLiteral("-7.991"), QStringLiteral("-7.991"));
+  QLocale::setDefault(before);
+  EXPECT_DOUBLE_EQ(w->ScriptControl1.X(), -7.991);
+  EXPECT_EQ(At(im, -7.991, -7.991), kBlack);
+}
+
+TEST_F(TttTest, FailingFormulaKeepsThePreviousYFromZero) {
+  const QImage frame = Frame();
+  // No root below 0: the run lies on the x axis up to 0, then the curve rises.
+  const QImage im = Plot(QStringLiteral("sqr(x)"), QStringLiteral("-8"), QStringLiteral("2"));
+  for (double x : {-7.7, -5.3, -2.3, -0.5}) EXPECT_EQ(At(im, x, 0), kBlack) << x;
+  EXPECT_EQ(At(im, 1.3, 0), At(frame, 1.3, 0));  // the curve has left the axis there
+  EXPECT_EQ(At(im, 1.96, 1.4), kBlack);
+
+  // A formula that never evaluates draws a run on the axis over its range.
+  const QImage never = Plot(QStringLiteral("x x"), QStringLiteral("-3"), QStringLiteral("3"));
+  EXPECT_EQ(At(never, -2.7, 0), kBlack);
+  EXPECT_EQ(At(never, 2.9, 0), kBlack);
+  EXPECT_EQ(At(never, 3.3, 0), At(frame, 3.3, 0));
+  EXPECT_EQ(At(frame, 3.3, 0), kGreen);
+}
+
+TEST_F(TttTest, SecondRuleStartsFromTheLastYOfTheFirst) {
+  w->Option2->setValue(true);
+  w->Text1->setText(QStringLiteral("3"));
+  w->Text2->setText(QStringLiteral("-8"));
+  w->Text3->setText(QStringLiteral("0"));
+  w->Text4->setText(QStringLiteral("1/0"));
+  w->Text5->setText(QStringLiteral("2"));
+  w->Text6->setText(QStringLiteral("8"));
+  w->Command1_Click();
+  EXPECT_EQ(At(w->image(), 5.3, 3), kBlack);
+  EXPECT_EQ(At(w->image(), 5.3, 0), kGreen);
+}
+
+TEST_F(TttTest, HugeRangesAndHugeXEndTheRule) {
+  // The point count is capped...
+  Plot(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1e300"));
+  EXPECT_NEAR(w->ScriptControl1.X(), (kMaxPlotPoints - 1) * 0.009, 1);
+  // ...and a step that no longer moves x ends the rule after its first point.
+  Plot(QStringLiteral("0"), QStringLiteral("1e20"), QStringLiteral("1e21"));
+  EXPECT_EQ(w->ScriptControl1.X(), 1e20);
+}
+
+TEST(PlotPointBudget, CountsTheRangeAndCapsIt) {
+  EXPECT_EQ(PlotPointBudget(1, 0, 0.009), 0);
+  EXPECT_EQ(PlotPointBudget(1, 1, 0.009), 2);
+  EXPECT_EQ(PlotPointBudget(-8, 2, 0.009), 1113);
+  EXPECT_EQ(PlotPointBudget(-6, 6, 0.001), 12002);
+  EXPECT_EQ(PlotPointBudget(0, 1e300, 0.001), kMaxPlotPoints);
+  EXPECT_EQ(PlotPointBudget(-1.7e308, 1.7e308, 0.001), kMaxPlotPoints);
+}
+
+TEST_F(TttTest, PlotsAccumulateUntilCleared) {
+  const QImage first = Plot(QStringLiteral("x"), QStringLiteral("-8"), QStringLiteral("2"));
+  w->Text1->setText(QStringLiteral("-x"));
+  w->Command1_Click();
+  EXPECT_EQ(At(w->image(), -5.3, -5.3), kBlack);
+  EXPECT_EQ(At(w->image(), -5.3, 5.3), kBlack);
+  EXPECT_GT(CountDifferences(first, w->image()), 100);
+
+  w->Command2_Click();
+  QImage empty(w->image().size(), QImage::Format_RGB32);
+  empty.fill(platform::ToQColor(0x80000005u));
+  EXPECT_EQ(CountDifferences(empty, w->image()), 0);
+}
+
+TEST_F(TttTest, PlotGoesToTheClipboardAndBecomesTheBoardBackground) {
+  ds& b = board::Board();
+  b.setDrawWidth(1);
+  b.Line(150, 50, 160, 50, 0x0000FFu);  // earlier drawing inside the plot's area
+  clip.calls.clear();
+  w->Command1_Click();
+
+  EXPECT_EQ(clip.calls, QStringList({"Clear", "SetPicture"}));
+  EXPECT_EQ(clip.picture.image(), w->image());
+  EXPECT_EQ(b.picture().image(), w->image());
+  EXPECT_EQ(b.image().copy(0, 0, 200, 200), w->image());
+
+  // Closing the plotter leaves the board's picture in place.
+  Close(palette::TttSlot());
+  EXPECT_EQ(b.image().pixel(155, 50), clip.picture.image().pixel(155, 50));
+}
+
+TEST_F(TttTest, CloseDiscardsTheStateAndTheNextShowingStartsFromTheDefaults) {
+  w->Text1->setText(QStringLiteral("x"));
+  w->Command1_Click();
+  EXPECT_NE(w->ScriptControl1.X(), 0);
+  w->Command3_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(palette::TttSlot().IsLoaded());
+  ttt* again = palette::TttSlot().get();
+  EXPECT_EQ(again->Text1->Text(), "(x-1)^2 - 3");
+  EXPECT_EQ(again->ScriptControl1.X(), 0);
+  w = again;
+}
+
+TEST_F(TttTest, FormulaBoxTypesInLatinLetters) {
+  const struct {
+    int layoutIndex;  // 0 US English, 1 Arabic
+    bool gotFocus;
+    const char* call;
+  } cases[] = {{1, true, "Previous"}, {0, true, nullptr}, {1, false, "Next"}, {0, false, nullptr}};
+  for (const auto& c : cases) {
+    layouts.index = c.layoutIndex;
+    layouts.calls.clear();
+    c.gotFocus ? w->Text1_GotFocus() : w->Text1_LostFocus();
+    QStringList expected{"Current"};
+    if (c.call) expected << c.call;
+    EXPECT_EQ(layouts.calls, expected) << c.layoutIndex << c.gotFocus;
+  }
+}
+
+}  // namespace
