@@ -1,6 +1,7 @@
 #include "palette/stretch.h"
 
 #include "board/ds.h"
+#include "platform/gdi/gdi.h"
 #include "platform/services/clipboard.h"
 
 namespace {
@@ -82,9 +83,8 @@ void stretch::StretchAndHand(int left, int top, int width, int height, Handed ha
   // 2. An empty picture leaves the image in the background colour.
   if (clear) setPicture(forms::Picture());
   // 3. The source square reaches past bigsmoll's image; what lies beyond stays black.
-  platform::TryStep([&] {
-    PaintPicture(bigsmoll->Image(), left, top, width, height, 0, 0, kSourceSide, kSourceSide);
-  });
+  gdi::StretchBlt(hDC(), left, top, width, height, bigsmoll->hDC(), 0, 0, kSourceSide, kSourceSide, gdi::SRCCOPY);
+  Refresh();
   // 4, 5. The board takes the very picture the clipboard is given, so another program
   // cannot swap it in between.
   const forms::Picture handedOver = handed == Handed::Source ? bigsmoll->Image() : Image();

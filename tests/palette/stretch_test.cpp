@@ -105,11 +105,12 @@ TEST_F(StretchTest, NegativeWidthMirrorsTheCopyLeftOfItsPlace) {
   w->ZoomX = 600;
   w->ZoomWidth = -2600 - 80;
   w->ZoomHeight = 2600;
-  w->Command4_Click();  // width -2600: full size, mirrored, ending at x 600
+  w->Command4_Click();  // width -2600: full size, mirrored, source x 0 at x 600
   EXPECT_EQ(w->ZoomWidth, -2600);
-  EXPECT_EQ(At(600 - 1 - 10, 5), 0xFF00FF00u);
-  EXPECT_EQ(At(600 - 1 - 100, 5), kRed);
-  EXPECT_EQ(At(600 - 1 - 300, 5), kBlue);
+  EXPECT_EQ(At(600 - 10, 5), 0xFF00FF00u);
+  EXPECT_EQ(At(600 - 11, 5), kRed);
+  EXPECT_EQ(At(600 - 100, 5), kRed);
+  EXPECT_EQ(At(600 - 300, 5), kBlue);
   EXPECT_EQ(At(605, 5), kBlack);
 }
 
