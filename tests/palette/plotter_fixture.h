@@ -1,31 +1,22 @@
 #pragma once
 
-// Fakes for the desktop services the plotters and the zoom window touch, and the program's
-// board with its palette behind them.
-
-#include <gtest/gtest.h>
+// The program's board and palette on fake desktop services, with a fake clipboard too.
 
 #include <QCoreApplication>
 #include <QImage>
 
-#include "board/ds.h"
-#include "palette/palko.h"
+#include "palette/palko_test_fixture.h"
 #include "platform/services/clipboard.h"
-#include "platform/services/layouts.h"
-#include "platform/services/windows.h"
 
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public palko_test::PaletteTest {
  protected:
   void SetUp() override {
+    PaletteTest::SetUp();
     services::SetClipboard(&clip);
-    services::SetLayouts(&layouts);
-    services::SetWindows(&placement);
-    palette::Install();
   }
   void TearDown() override {
+    PaletteTest::TearDown();
     services::SetClipboard(nullptr);
-    services::SetLayouts(nullptr);
-    services::SetWindows(nullptr);
   }
 
   // Unloads a window held by a slot and lets the deferred delete run.
@@ -36,8 +27,6 @@ class WindowFixture : public ::testing::Test {
   }
 
   services::FakeClipboard clip;
-  services::FakeKeyboardLayouts layouts;
-  services::FakeWindowPlacement placement;
 };
 
 inline int CountDifferences(const QImage& a, const QImage& b) {
