@@ -1,10 +1,20 @@
 # The palette's plotter button opens the plotter; its draw button draws the default curves,
 # and once the plotter is closed the board shows the plot as its background.
+# The client area's place and size on the screen.
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(echo "$info" | awk '/Absolute upper-left X/{print $4}')
+  Y=$(echo "$info" | awk '/Absolute upper-left Y/{print $4}')
+  WIDTH=$(echo "$info" | awk '/Width:/{print $2}')
+  HEIGHT=$(echo "$info" | awk '/Height:/{print $2}')
+}
+
 start_wm
 start_app
 board=$(wait_window "السبورة")
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$board")"
+client_geometry "$board"
 bx=$X; by=$Y
 
 # Button 2 of the palette's tool row: the palette's client area is at 20, 500; the tool box
@@ -12,12 +22,12 @@ bx=$X; by=$Y
 xdotool mousemove 612 520 click 1
 plotter=$(wait_window "سبورة الرياضيات لطلاب المرحلة الثانوية")
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$plotter")"
+client_geometry "$plotter"
 px=$X; py=$Y; pw=$WIDTH; ph=$HEIGHT
 [ "$pw" -ge 600 ] || fail "plotter only $pw pixels wide"
 
-# "ابدأ الرسم" at 45, 8385 twips, 975 x 255.
-xdotool mousemove $((px + 35)) $((py + 567)) click 1
+# "ابدأ الرسم" at 45, 8385 twips, 975 x 255, clicked left of the palette that floats over it.
+xdotool mousemove $((px + 10)) $((py + 567)) click 1
 sleep 1
 f=$(shot plotter)
 
