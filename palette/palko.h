@@ -58,6 +58,9 @@ class palko : public PaletteWindow {
 
   void pin() override;
 
+  // The tool row's buttons by index (palko_windows.cpp: the buttons that open windows).
+  void Label4_Click(int Index);
+
   void Command1_Click();
   void Command27_Click();
   void Command15_Click();

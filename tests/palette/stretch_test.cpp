@@ -170,3 +170,36 @@ TEST_F(StretchTest, ClosingResetsTheZoomStateAndReopeningKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowFixture, PaletteButtonSevenMakesTheDrawingTheBackgroundAndOpensTheZoom) {
+  palko& p = Start();
+  ds& b = board::Board();
+  b.setDrawWidth(3);
+  b.Line(10, 10, 60, 10, 0x0000FFu);
+  const QImage drawing = b.image().copy();
+  clip.calls.clear();
+  p.Label4[7]->Click();
+
+  EXPECT_EQ(clip.calls, QStringList({"Clear", "SetPicture"}));
+  EXPECT_EQ(clip.picture.image(), drawing);
+  EXPECT_EQ(b.picture().image(), drawing);
+  EXPECT_EQ(b.image(), drawing);  // nothing visible changes on the board
+  stretch* w = palette::StretchSlot().peek();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->bigsmoll->image().pixel(30, 10), drawing.pixel(30, 10));
+  EXPECT_EQ(w->image().pixel(30, 10), drawing.pixel(30, 10));
+
+  // A later use refills the copy and keeps the zoom state.
+  w->Command4_Click();
+  b.Line(10, 40, 60, 40, 0x00FF00u);
+  p.Label4[7]->Click();
+  EXPECT_EQ(palette::StretchSlot().peek(), w);
+  EXPECT_EQ(w->ZoomWidth, 1680);
+  EXPECT_EQ(w->bigsmoll->image().pixel(30, 40), b.image().pixel(30, 40));
+  Close(palette::StretchSlot());
+}
+
+}  // namespace

@@ -230,3 +230,23 @@ TEST_F(TttTest, FormulaBoxTypesInLatinLetters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowFixture, PaletteButtonTwoShowsTheLoadedPlotterWithItsState) {
+  palko& p = Start();
+  EXPECT_FALSE(palette::TttSlot().IsLoaded());
+  p.Label4[2]->Click();
+  ttt* w = palette::TttSlot().peek();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  w->Text1->setText(QStringLiteral("x"));
+  w->Hide();
+  p.Label4[2]->Click();
+  EXPECT_EQ(palette::TttSlot().peek(), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Text1->Text(), "x");
+  Close(palette::TttSlot());
+}
+
+}  // namespace
