@@ -162,6 +162,9 @@ bool Control::Visible() const {
 
 bool Control::Enabled() const { return !self_->testAttribute(Qt::WA_ForceDisabled); }
 
+void Control::setVisible(bool on) { self_->setVisible(on); }
+void Control::setEnabled(bool on) { self_->setEnabled(on); }
+
 QString Control::ToolTipText() const { return self_->toolTip(); }
 void Control::setToolTipText(const QString& text) { self_->setToolTip(text); }
 

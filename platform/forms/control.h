@@ -81,6 +81,9 @@ class Control {
   // The control's own flags (a control in a hidden container still reads Visible).
   bool Visible() const;
   bool Enabled() const;
+  // For code that holds controls as Control*; on a concrete control Qt's own are the same.
+  void setVisible(bool on);
+  void setEnabled(bool on);
 
   QString ToolTipText() const;
   void setToolTipText(const QString& text);
@@ -151,6 +154,9 @@ class ControlWidget : public QtWidget, public Control {
  public:
   explicit ControlWidget(QWidget* parent, Layer layer = Layer::Windowed)
       : QtWidget(parent), Control(this, layer) {}
+
+  using QtWidget::setEnabled;
+  using QtWidget::setVisible;
 
  protected:
   bool event(QEvent* e) override {

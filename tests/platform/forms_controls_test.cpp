@@ -79,8 +79,10 @@ TEST(FormsControls, VisibleAndEnabledAreTheControlsOwnFlags) {
   Frame1->setEnabled(false);
   EXPECT_TRUE(Label1->Visible());
   EXPECT_TRUE(Label1->Enabled());
-  Label1->setVisible(false);
+  forms::Control* asControl = Label1;
+  asControl->setVisible(false);
   EXPECT_FALSE(Label1->Visible());
+  EXPECT_TRUE(Label1->isHidden());
   EXPECT_FALSE(Frame1->Visible());
   EXPECT_FALSE(Frame1->Enabled());
 }
