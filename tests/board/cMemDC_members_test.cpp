@@ -51,6 +51,29 @@ TEST_F(SurfaceMembersTest, FrameRectTakesTheRectangleAsItStands) {
     }
 }
 
+TEST_F(SurfaceMembersTest, EdgesAndFrameControlsTakeTheSurfacesEdgesByDefault) {
+  cMemDC none;
+  none.DrawEdge();  // no surface: the drawing call fails and nothing happens
+  none.DrawFrameControl();
+
+  cMemDC s;
+  s.Init(20, 20);
+  s.Cls(kGreen);
+  s.DrawEdge();  // sunken outer edge round the whole surface
+  EXPECT_NE(s.GetPixel(0, 0), kGreen);
+  EXPECT_NE(s.GetPixel(19, 19), kGreen);
+  EXPECT_EQ(s.GetPixel(10, 10), kGreen);
+  s.Cls(kGreen);
+  s.DrawEdge(5, 5, 10, 10);
+  EXPECT_NE(s.GetPixel(5, 5), kGreen);
+  EXPECT_EQ(s.GetPixel(10, 10), kGreen);
+  EXPECT_EQ(s.GetPixel(4, 4), kGreen);
+  s.Cls(kGreen);
+  s.DrawFrameControl(2, 2, 1, 1);  // right and bottom before left and top: to the edges
+  EXPECT_NE(s.GetPixel(10, 10), kGreen);  // a push button face
+  EXPECT_EQ(s.GetPixel(1, 1), kGreen);
+}
+
 TEST_F(SurfaceMembersTest, NormalizeRectOrdersTheCorners) {
   struct Case {
     int in[4], out[4];
