@@ -64,6 +64,20 @@ std::int64_t PlotPointBudget(double from, double to, double step) {
   return std::min<std::int64_t>(kMaxPlotPoints, std::int64_t(steps) + 2);
 }
 
+std::int64_t WalkRange(double from, double to, double step, const std::function<void(double)>& point) {
+  const std::int64_t budget = PlotPointBudget(from, to, step);
+  double x = from;
+  std::int64_t n = 0;
+  while (n < budget && x <= to) {
+    point(x);
+    ++n;
+    const double next = x + step;
+    if (next == x) break;  // x too large for the step to move it
+    x = next;
+  }
+  return n;
+}
+
 PlotterWindow::PlotterWindow(const QString& name, const PlotLook& look) : forms::Form(name), look_(look) {
   Text1 = new forms::TextBox(this, QStringLiteral("Text1"));
   Text2 = new forms::TextBox(this, QStringLiteral("Text2"));
@@ -185,16 +199,11 @@ void PlotterWindow::DrawRule(const forms::TextBox& formula, const forms::TextBox
   }
   const QString text = formula.Text().trimmed();
   const QString assign = QStringLiteral("X = ");
-  const std::int64_t budget = PlotPointBudget(from, to, look_.step);
-  double x = from;
-  for (std::int64_t i = 0; i < budget && x <= to; ++i) {
+  WalkRange(from, to, look_.step, [&](double x) {
     // A failing statement or formula keeps the previous y; the point is still drawn.
     ScriptControl1.ExecuteStatement(assign + platform::NumText(x));
     if (const script::Result r = ScriptControl1.Eval(text)) y = r.value;
     setForeColor(look_.curveColour);
     TryStep([&] { PSet(platform::CSng(x), platform::CSng(y)); });
-    const double next = x + look_.step;
-    if (next == x) break;  // x too large for the step to move it
-    x = next;
-  }
+  });
 }

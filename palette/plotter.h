@@ -5,6 +5,7 @@
 // the look of the plot (PlotLook), in the curve's width and in where the plot goes.
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/basic.h"
 #include "platform/forms/controls.h"
@@ -17,6 +18,10 @@ inline constexpr std::int64_t kMaxPlotPoints = 1'000'000;
 // The number of steps a plot loop may take from `from` to `to`: one more than the range
 // holds, so rounding in the repeated addition cannot cut the last point; 0 when from > to.
 std::int64_t PlotPointBudget(double from, double to, double step);
+
+// Calls point(x) for x = from, from + step, ... (by repeated addition) while x <= to, within
+// the budget above; a step that no longer moves x ends the walk. Returns the points made.
+std::int64_t WalkRange(double from, double to, double step, const std::function<void(double)>& point);
 
 struct PlotLook {
   platform::Colour gridColour;

@@ -160,6 +160,23 @@ TEST_F(TttTest, HugeRangesAndHugeXEndTheRule) {
   EXPECT_EQ(w->ScriptControl1.X(), 1e20);
 }
 
+TEST(WalkRange, StepsByRepeatedAdditionAndAlwaysEnds) {
+  const struct {
+    double from, to, step;
+    std::int64_t points;
+  } cases[] = {
+      {1, 0, 0.009, 0},       {1, 1, 0.009, 1},       {-8, 2, 0.009, 1112},  {2, 8, 0.009, 667},
+      {-6, 6, 0.001, 12000},  {0, 1e300, 0.001, kMaxPlotPoints},  {1e20, 1e21, 0.009, 1},
+  };
+  for (const auto& c : cases) {
+    double last = 0;
+    EXPECT_EQ(WalkRange(c.from, c.to, c.step, [&](double x) { last = x; }), c.points) << c.from << " " << c.to;
+    if (c.points > 0) {
+      EXPECT_LE(last, c.to);
+    }
+  }
+}
+
 TEST(PlotPointBudget, CountsTheRangeAndCapsIt) {
   EXPECT_EQ(PlotPointBudget(1, 0, 0.009), 0);
   EXPECT_EQ(PlotPointBudget(1, 1, 0.009), 2);
