@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -283,9 +284,10 @@ bool Form::event(QEvent* e) {
   return QWidget::event(e);
 }
 
-void Form::paintEvent(QPaintEvent*) {
+void Form::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(0, 0, image());
+  const QRect r = e->rect();
+  p.drawImage(r.topLeft(), image(), r);
 }
 
 void Form::resizeEvent(QResizeEvent* e) {
