@@ -203,6 +203,7 @@ void Form::SyncImage() { SetPixelSize(width(), height()); }
 bool Form::RouteKey(Control* target, QKeyEvent* e) {
   if (replaying_) return false;
   const bool press = e->type() == QEvent::KeyPress;
+  if (!press && e->isAutoRepeat()) return false;  // a held key is released once, at the end
   const bool preview = keyPreview_ || !target;
   QPointer<Form> self(this);
   QPointer<QWidget> receiver(target ? target->widget() : this);
