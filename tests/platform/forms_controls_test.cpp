@@ -1,6 +1,7 @@
 // Controls: change events, layers, pointers, scroll bars, lists and timers.
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +9,7 @@
 
 #include "forms_test_util.h"
 
+#include "common/source_dir.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/cursors.h"
 #include "platform/forms/window.h"
@@ -128,6 +130,16 @@ TEST(FormsControls, CustomPointerComesFromACursorFileWithItsHotSpot) {
   EXPECT_EQ(Label1->cursor().shape(), Qt::SizeFDiagCursor);
   Label1->setMousePointer(forms::kPointerDefault);
   EXPECT_FALSE(Label1->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST(FormsControls, TheProgramsCursorsBecomePointers) {
+  Window w;
+  auto* Label1 = new forms::Label(&w, "Label1");
+  Label1->setMousePointer(forms::kPointerCustom);
+  for (const char* name : {"pencil.cur", "handgrab.cur", "fill.cur", "eraser.cur", "pick.cur"}) {
+    EXPECT_TRUE(Label1->setMouseIcon(QDir(SourceDir()).filePath(QStringLiteral("Cursors/") + name))) << name;
+    EXPECT_EQ(Label1->cursor().shape(), Qt::BitmapCursor) << name;
+  }
 }
 
 TEST(FormsControls, ScrollBarsRunChangeAndRefuseValuesOutsideTheirRange) {
