@@ -124,4 +124,46 @@ TEST_F(Registry, HeldWindowsAreReachedThroughTheirGetter) {
   EXPECT_TRUE(held.isVisible());
 }
 
+TEST(TopicListKey, MenuKeyOnTheBoardOpensTheListAndStillReachesTheBoardsKeys) {
+  topics::Topics().Add("practice", topics::TrigonometrySubject(), QString::fromUtf8("تمرين القسمة"),
+                       [] { return new practice; });
+  forms::Form board("ds");
+  board.setKeyPreview(true);
+  board.setBackColor(platform::RGB(255, 255, 255));
+  board.Line(10, 10, 200, 200, platform::RGB(255, 0, 0));
+  const QImage pixels = board.image();
+  std::vector<std::pair<int, int>> keys;
+  int typed = 0;
+  board.KeyDownHook = [&](int& KeyCode, int& Shift) { keys.emplace_back(KeyCode, Shift); };
+  board.KeyPressHook = [&](int&) { ++typed; };
+  topics::AddTopicListKey(board);
+  board.Show();
+
+  QTest::keyClick(&board, Qt::Key_A);
+  EXPECT_FALSE(topics::TopicListSlot().IsLoaded());
+  QTest::keyClick(&board, Qt::Key_Menu, Qt::AltModifier);
+  ASSERT_TRUE(topics::TopicListSlot().IsLoaded());
+  auto* list = topics::TopicListSlot().get();
+  EXPECT_TRUE(list->isVisible());
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.back(), std::make_pair(93, 4));  // the board's keys see it, Alt and all
+  EXPECT_EQ(typed, 1);                         // only the "a" typed a character
+  EXPECT_EQ(board.image(), pixels);
+
+  // The test window stands under its heading and opens from the list, loading then.
+  forms::Label* entry = nullptr;
+  for (auto* e : list->entries)
+    if (e->Caption() == QString::fromUtf8("تمرين القسمة")) entry = e;
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->x(), list->headings[3]->x());
+  EXPECT_EQ(topics::Topics().peek("practice"), nullptr);
+  Click(entry);
+  auto* w = dynamic_cast<practice*>(topics::Topics().peek("practice"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->loads, 1);
+  EXPECT_TRUE(w->isVisible());
+  w->Unload();
+  list->Unload();
+}
+
 }  // namespace

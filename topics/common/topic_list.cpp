@@ -110,4 +110,13 @@ forms::WindowSlot<TopicList>& TopicListSlot() {
 
 void ShowTopicList() { TopicListSlot()->Show(); }
 
+void AddTopicListKey(forms::Form& board) {
+  auto before = board.KeyDownHook;
+  board.KeyDownHook = [before](int& KeyCode, int& Shift) {
+    const bool listKey = KeyCode == kTopicListKey;
+    if (before) before(KeyCode, Shift);
+    if (listKey) ShowTopicList();
+  };
+}
+
 }  // namespace topics

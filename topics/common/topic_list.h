@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/controls.h"
+#include "platform/forms/input.h"
 #include "platform/forms/window.h"
 #include "topics/common/registry.h"
 
@@ -37,5 +38,14 @@ class TopicList : public forms::Form {
 forms::WindowSlot<TopicList>& TopicListSlot();
 // Shows the list, raised and active.
 void ShowTopicList();
+
+// The key that opens the list from the board: the context-menu key, which no board command
+// uses and which types no character.
+inline constexpr int kTopicListKey = forms::key::Apps;
+
+// Adds the list's key to the board's key handling. The key still goes on to what the board
+// already does with every key (the Alt colour step, say); the list opens after that, so
+// the board's own handling runs on the board, not on the list.
+void AddTopicListKey(forms::Form& board);
 
 }  // namespace topics
