@@ -5,6 +5,8 @@
 #include "platform/fonts.h"
 #include "platform/forms/file_lists.h"
 #include "platform/services/paths.h"
+#include "topics/common/registry.h"
+#include "topics/common/topic_list.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,10 +14,13 @@ int main(int argc, char** argv) {
   // The file lists and the paths service mean the same folder by "c:\".
   forms::SetDriveRoot(services::paths().DriveRoot());
   palette::Install();
+  topics::RegisterTopicWindows(topics::Topics());
 
   // The board is the program: its load is the start-up, and the program ends with it.
   ds& board = board::Board();
   QObject::connect(&board, &QObject::destroyed, &app, &QCoreApplication::quit);
+  // After the board's key commands, onto which it chains.
+  topics::AddTopicListKey(board);
   board.Show();
   return app.exec();
 }

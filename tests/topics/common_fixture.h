@@ -54,8 +54,9 @@ class practice : public topics::TopicWindow {
   bool lastSolveOk = false;
   // Whether Solve goes on at its hand-over after a failed step.
   bool handOverOnFailure = false;
-  // A board stand-in that the hand-over paints, when set.
-  forms::Surface* board = nullptr;
+  // What the hand-over paints: a stand-in unless a test asks for the program's board (null).
+  forms::Surface standIn;
+  forms::Surface* board = &standIn;
 
   void Form_Load() override {
     ++loads;
@@ -82,6 +83,11 @@ class practice : public topics::TopicWindow {
     };
     const std::vector<topics::BoxRef> targets{Text3, Text4, Text5, Text6};
     lastSolveOk = topics::RunSteps(targets, steps);
-    if ((lastSolveOk || handOverOnFailure) && board) topics::HandOver(this, *board);
+    if (!lastSolveOk && !handOverOnFailure) return;
+    if (board) {
+      topics::HandOver(this, *board);
+    } else {
+      topics::HandOver(this);
+    }
   }
 };

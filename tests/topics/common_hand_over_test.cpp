@@ -1,10 +1,14 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/forms/twips.h"
+#include "tests/board/ds_test_fixture.h"
 #include "platform/forms/window.h"
 #include "tests/topics/common_fixture.h"
 #include "topics/common/hand_over.h"
+#include "topics/common/topic_list.h"
 
 namespace {
 
@@ -92,6 +96,56 @@ TEST(HandOver, FailurePolicyDecidesWhetherToHandOver) {
     EXPECT_EQ(board.picture().isEmpty(), !goOn);
     EXPECT_EQ(board.At(870, 370), goOn ? 0xFFFFFFu : 0xFF0000u);
   }
+}
+
+using BoardHandOver = ds_test::BoardWithFakePalette;
+
+TEST_F(BoardHandOver, TheProgramsBoardTakesThePictureAndLosesItsDrawing) {
+  ds& b = board::Board();
+  b.setBackColor(platform::RGB(255, 255, 255));
+  b.setScaleMode(forms::kScalePixels);
+  b.setDrawWidth(5);
+  b.Line(0, 0, 700, 500, platform::RGB(255, 0, 0));
+  const int w0 = b.PixelWidth(), h0 = b.PixelHeight();
+  ASSERT_GT(w0, 350);
+  ASSERT_GT(h0, 250);
+
+  practice w;
+  w.SetClientSize(forms::PixelsToTwips(300), forms::PixelsToTwips(200));
+  w.board = nullptr;
+  w.show();
+  Click(w.Command1);
+  ASSERT_TRUE(w.lastSolveOk);
+  EXPECT_EQ(b.picture().width(), w.width());
+  EXPECT_TRUE(SameRegion(b.image(), w.grab().toImage(), QRect(0, 0, w.width(), w.height())));
+  // Beyond the picture the stroke is gone: the board shows its background colour.
+  EXPECT_EQ(b.image().pixel(350, 250) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(b.PixelWidth(), w0);
+}
+
+TEST_F(BoardHandOver, MenuKeyOpensTheListAndRunsNoBoardCommand) {
+  ds& b = board::Board();
+  topics::AddTopicListKey(b);
+  b.Show();
+  b.Line(10, 10, 300, 200, platform::RGB(0, 0, 255));
+  const QImage pixels = b.image();
+  const BoardState state = board::State();
+  QApplication::clipboard()->setText("kept");
+
+  QTest::keyClick(&b, Qt::Key_Menu);
+  ASSERT_TRUE(topics::TopicListSlot().IsLoaded());
+  EXPECT_TRUE(topics::TopicListSlot().get()->isVisible());
+  EXPECT_EQ(b.image(), pixels);
+  const BoardState& now = board::State();
+  EXPECT_EQ(now.PenColor, state.PenColor);
+  EXPECT_EQ(now.PenWidth, state.PenWidth);
+  EXPECT_EQ(now.PencilMode, state.PencilMode);
+  EXPECT_EQ(now.TextBuffer, state.TextBuffer);
+  EXPECT_EQ(now.TextState, state.TextState);
+  EXPECT_EQ(now.PageCount, state.PageCount);
+  EXPECT_EQ(now.SelectMode, state.SelectMode);
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+  topics::TopicListSlot().get()->Unload();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "topics/common/hand_over.h"
 
+#include "board/ds.h"
+#include "board/graphics/SnapForm.h"
 #include "platform/forms/window.h"
 #include "platform/services/capture.h"
 
@@ -10,16 +12,19 @@ forms::Picture Snapshot(forms::Form* window) {
   // The handler's changes are only scheduled for painting; paint them now so the copy
   // shows them.
   window->repaint();
-  return forms::Picture::FromImage(services::capture().Capture(window));
+  return SnapForm(*window);
 }
 
 void HandOver(forms::Form* window, forms::Surface& board) { board.setPicture(Snapshot(window)); }
 
-// The board window is not part of the program yet: until it is, the picture goes to a
-// surface that nobody shows.
 void HandOver(forms::Form* window) {
-  static forms::Surface* pending = new forms::Surface;
-  HandOver(window, *pending);
+  // A hand-over that cannot be made leaves the board as it was; the handler goes on.
+  platform::TryStep([window] {
+    // Taken before the board is touched: a first use of the board makes and loads it, and
+    // its start-up floats the palette, which must not be in the picture.
+    const forms::Picture picture = Snapshot(window);
+    board::Board().setPicture(picture);
+  });
 }
 
 }  // namespace topics

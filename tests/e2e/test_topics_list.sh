@@ -1,0 +1,25 @@
+# The context-menu key on the board opens the topics list over it.
+start_wm
+start_app
+board=$(wait_window "السبورة")
+sleep 1
+xdotool windowactivate --sync "$board" 2>/dev/null || true
+xdotool key --window "$board" Menu
+list=$(wait_window "التمارين")
+sleep 0.5
+f=$(shot topics_list)
+# The client area's place on the screen, as the X server has it.
+info=$(xwininfo -id "$list")
+X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
+WIDTH=$(awk '/Width:/{print $NF}' <<<"$info")
+HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
+# The list's dark blue face and its yellow first heading at the right.
+px=$(pixel "$f" $((X + 4)) $((Y + HEIGHT - 4)))
+[ "$px" = "0,0,64" ] || fail "topics list background is $px"
+yellow=$(convert "$f" -crop "${WIDTH}x60+${X}+${Y}" -fill black +opaque "rgb(255,255,0)" -format "%[fx:mean]" info:)
+awk -v m="$yellow" 'BEGIN { exit !(m > 0) }' || fail "no heading drawn on the topics list"
+# The board was left as it was: still white beside the list.
+px=$(pixel "$f" 5 $((Y + HEIGHT + 40)))
+[ "$px" = "255,255,255" ] || fail "board beside the list is $px"
+echo "e2e topics list: ok"
