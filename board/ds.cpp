@@ -455,10 +455,22 @@ void ds::BindEvents() {
   // Regions, stamps, selections.
 
   // Pages and undo.
+  Command20->Click = [this] { Command20_Click(); };
+  Label15->Click = [this] { Label15_Click(); };
 
   // Toolbar and panel.
 
   // Grid, rotation, clock.
+  Command24->Click = [this] { Command24_Click(); };
+  Timer1->Tick = [this] { Timer1_Timer(); };
+  clockk->MouseDown = [this](int Button, int Shift, float X, float Y) { clockk_MouseDown(Button, Shift, X, Y); };
+  HScroll2->Change = [this] { HScroll2_Change(); };
+  HScroll2->Scroll = [this] { HScroll2_Scroll(); };
+  HScroll3->Change = [this] { HScroll3_Change(); };
+  HScroll3->Scroll = [this] { HScroll3_Scroll(); };
+  HScroll4->Change = [this] { HScroll4_Change(); };
+  HScroll4->Scroll = [this] { HScroll4_Scroll(); };
+  Label2->Click = [this] { Label2_Click(); };
 
   // Browsers and viewer.
 }

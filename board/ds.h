@@ -194,10 +194,37 @@ class ds : public forms::Form {
   // ---------------------------------------------------------------- regions, stamps, selections (ds_regions.cpp)
 
   // ---------------------------------------------------------------- pages and undo (ds_pages.cpp)
+  // Keeps the board as the next page and clears it. Past the last slot nothing changes
+  // but the clipboard, and a notice says the pages are full. Without setTitle the title
+  // stays (the palette's erase-and-keep).
+  void KeepAndClear(bool setTitle = true);
+  // One undo copy of the whole board image in Picture4; the restore puts it back.
+  void TakeUndoSnapshot();
+  void RestoreUndoSnapshot();
+  // "S": the grid on a cleared board, after an undo copy; "مسح": the undo copy back.
+  void Command20_Click();
+  void Label15_Click();
 
   // ---------------------------------------------------------------- toolbar and panel (ds_toolbar.cpp)
 
-  // ---------------------------------------------------------------- grid, rotation, clock (ds_clock.cpp)
+  // ---------------------------------------------------------------- grid, rotation, clock (ds_grid.cpp)
+  // A numbered dotted grid with red middle axes, over what the board shows.
+  void DrawLinearGrid();
+  // "RT": the stamp picture Image1 a quarter turn anticlockwise.
+  void Command24_Click();
+  void RotateIt();
+  bool Rotating = false;  // a turn is running (it yields after every column)
+  void Timer1_Timer();
+  void clockk_MouseDown(int Button, int Shift, float X, float Y);
+  // The three sliders give the board its background colour (red, green, blue).
+  void HScroll2_Change();
+  void HScroll2_Scroll();
+  void HScroll3_Change();
+  void HScroll3_Scroll();
+  void HScroll4_Change();
+  void HScroll4_Scroll();
+  void BackgroundSliderMoved();
+  void Label2_Click();
 
   // ---------------------------------------------------------------- browsers and viewer (ds_files.cpp)
 
