@@ -194,8 +194,8 @@ void palko::BuildToolBox() {
   };
   Image1 = image("Image1", ":/palette/image1.png", true, 375, 525, 255, 225);
   Image1->setToolTipText(QStringLiteral("رسم مثلث"));
-  Image2 = image("Image2", ":/palette/image2.png", true, 690, 525, 285, 195);
-  Image3 = image("Image3", ":/palette/image3.png", true, 1815, 45, 315, 255);
+  Image2 = image("Image2", ":/palette/image2.png", false, 690, 525, 285, 195);
+  Image3 = image("Image3", ":/palette/image3.png", false, 1815, 45, 315, 255);
   Image4 = image("Image4", ":/palette/image4.png", true, 5655, 60, 315, 315);
   Image4->setToolTipText(QStringLiteral("زود عرض الصورة المفتوحة"));
   Image5 = image("Image5", ":/palette/image5.png", true, 5640, 465, 300, 315);
