@@ -526,6 +526,10 @@ void ds::Form_Load() {
   // 12.
   s.SelectMode = 0;
 
+  // 13. Surfaces without a device context yet.
+  CutBuffer = std::make_unique<cMemDC>();
+  BoardCopy = std::make_unique<cMemDC>();
+
   // 14.
   lblMove->setBorderStyle(0);
   lblMove->Move(0, 0, 1, 1);

@@ -17,6 +17,8 @@
 #include <memory>
 
 #include "board/BoardState.h"
+#include "board/graphics/cMemDC.h"
+#include "board/graphics/clsRandomSelect.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/file_lists.h"
@@ -144,6 +146,9 @@ class ds : public forms::Form {
   int16_t RegionDragging = 0;
   int32_t SelectStartX = 0, SelectStartY = 0;
   int32_t DragCursorX = 0, DragCursorY = 0, DragStartLeft = 0, DragStartTop = 0;
+  std::unique_ptr<cMemDC> CutBuffer;   // the cut-out piece of a rectangular selection
+  std::unique_ptr<cMemDC> BoardCopy;   // the whole board, copied when a selection starts
+  std::unique_ptr<clsRandomSelect> LassoSelection;  // none until the free-form selection starts
   int16_t LassoMode = 0;
   int16_t LassoDrawing = 0;
   int16_t File1Index = 0;

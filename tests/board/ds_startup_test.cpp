@@ -41,6 +41,9 @@ TEST_F(BoardStartup, LeavesTheStartingStateAndMembers) {
 
   EXPECT_EQ(b.RotationAngle, 90);
   EXPECT_EQ(b.GridDivisions, 10);
+  ASSERT_TRUE(b.CutBuffer && b.BoardCopy);
+  EXPECT_FALSE(b.CutBuffer->IsCreated() || b.BoardCopy->IsCreated());
+  EXPECT_EQ(b.LassoSelection, nullptr);
   EXPECT_EQ(b.JpegFolderSet, 0);
   EXPECT_EQ(b.File2Index, 0);
   EXPECT_EQ(b.ForeColor(), 0u);
