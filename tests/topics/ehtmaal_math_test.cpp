@@ -16,31 +16,10 @@ namespace {
 
 using namespace topics::ehtmaal;
 using testing::Q;
+using testing::Rules;
 
 // The fraction a window shows, as a rational, and whether it is in lowest terms.
 Q Shown(const FractionText& t) { return Q::FromTexts(t.numerator, t.denominator); }
-
-struct Rules {
-  Q A, B, I;  // P(A), P(B), P(A∩B)
-  Q U() const { return A + B - I; }
-  // What each label reads, by the textbook rules: complement, union, difference.
-  Q Of(Given kind, Answer answer) const {
-    const Q one(1);
-    switch (answer) {
-      case Answer::Label13: return one - A;
-      case Answer::Label12: return one - B;
-      case Answer::Label15: return kind == Given::Union ? A - I : U();
-      case Answer::Label26: return kind == Given::Intersection ? A - I : I;
-      case Answer::Label28: return B - I;
-      case Answer::Label52: return one - I;             // (A∩B)′
-      case Answer::Label67: return one - U();           // (A∪B)′
-      case Answer::Label20: return one - (B - I);       // complement of "B only"
-      case Answer::Label79: return one - (A - I);       // complement of "A only"
-      case Answer::Label88: return (A - I) + (B - I);   // exactly one of them
-    }
-    return Q(0);
-  }
-};
 
 // The designed example in each window's own givens.
 GivenTexts Designed(Given kind) {

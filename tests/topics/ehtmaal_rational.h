@@ -7,6 +7,8 @@
 #include <numeric>
 #include <ostream>
 
+#include "topics/statistics/ehtmaal_math.h"
+
 namespace testing {
 
 class Q {
@@ -41,5 +43,30 @@ inline bool InLowestTerms(const QString& n, const QString& d) {
   const int64_t a = n.toLongLong(&okN), b = d.toLongLong(&okD);
   return okN && okD && b > 0 && std::gcd(a, b) == 1;
 }
+
+// P(A), P(B), P(A∩B) and what each answer label reads by the textbook rules.
+struct Rules {
+  Q A, B, I;  // P(A), P(B), P(A∩B)
+  Q U() const { return A + B - I; }
+  // What each label reads, by the textbook rules: complement, union, difference.
+  Q Of(topics::ehtmaal::Given kind, topics::ehtmaal::Answer answer) const {
+    using topics::ehtmaal::Answer;
+    using topics::ehtmaal::Given;
+    const Q one(1);
+    switch (answer) {
+      case Answer::Label13: return one - A;
+      case Answer::Label12: return one - B;
+      case Answer::Label15: return kind == Given::Union ? A - I : U();
+      case Answer::Label26: return kind == Given::Intersection ? A - I : I;
+      case Answer::Label28: return B - I;
+      case Answer::Label52: return one - I;             // (A∩B)′
+      case Answer::Label67: return one - U();           // (A∪B)′
+      case Answer::Label20: return one - (B - I);       // complement of "B only"
+      case Answer::Label79: return one - (A - I);       // complement of "A only"
+      case Answer::Label88: return (A - I) + (B - I);   // exactly one of them
+    }
+    return Q(0);
+  }
+};
 
 }  // namespace testing
