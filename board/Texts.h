@@ -2,12 +2,13 @@
 
 #include <QString>
 
+#include "platform/settings.h"
+
 namespace board {
 
-// The credit line some windows show as a caption, tooltip or title.
-inline QString DedicationCaption() {
-  return QStringLiteral("سبورة الرياضيات لطلاب المرحلة الثانوية");
-}
+// The credit line some windows show as a caption, tooltip or title; held with the other
+// setting texts.
+inline QString DedicationCaption() { return platform::DedicationCaption(); }
 
 // The board's own title.
 inline QString BoardCaption() { return QStringLiteral("السبورة"); }

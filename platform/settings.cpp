@@ -5,7 +5,7 @@ namespace platform {
 namespace {
 
 QString& Dedication() {
-  static QString text = QString::fromUtf8("السبورة - تمارين الرياضيات");
+  static QString text = QString::fromUtf8("سبورة الرياضيات لطلاب المرحلة الثانوية");
   return text;
 }
 

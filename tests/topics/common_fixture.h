@@ -8,6 +8,7 @@
 
 #include "platform/basic.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/input.h"
 #include "platform/settings.h"
 #include "topics/common/boxes.h"
 #include "topics/common/exercise.h"
@@ -63,6 +64,9 @@ class practice : public topics::TopicWindow {
     SetTextBoxesLeftToRight();
   }
   void Form_DblClick() override { ResetTo(topics::ResetKind::HideSolution); }
+  void Form_MouseDown(int Button, int Shift, float X, float Y) override {
+    if (Button == forms::kRightButton) ResetTo(topics::ResetKind::HideAllShowQuestion);
+  }
 
   void Label7_Click(int Index) { Label7[Index]->setCaption(signs.StepSign()); }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/twips.h"
+#include "board/Texts.h"
+#include "platform/settings.h"
 #include "tests/board/ds_test_fixture.h"
 #include "platform/forms/window.h"
 #include "tests/topics/common_fixture.h"
@@ -146,6 +148,21 @@ TEST_F(BoardHandOver, MenuKeyOpensTheListAndRunsNoBoardCommand) {
   EXPECT_EQ(now.SelectMode, state.SelectMode);
   EXPECT_EQ(QApplication::clipboard()->text(), "kept");
   topics::TopicListSlot().get()->Unload();
+}
+
+using BoardSettings = ds_test::BoardWithFakePalette;
+
+TEST_F(BoardSettings, OneDedicationTextServesTheBoardAndTheTopicWindows) {
+  const QString saved = platform::DedicationCaption();
+  const QString other = QString::fromUtf8("نص اخر للاهداء");
+  platform::SetDedicationCaption(other);
+  ds& b = board::Board();
+  b.setCaption(board::ViewerHint());
+  b.Form_Click();
+  EXPECT_EQ(b.Caption(), other);
+  practice w;
+  EXPECT_EQ(w.Command1->ToolTipText(), other);
+  platform::SetDedicationCaption(saved);
 }
 
 }  // namespace

@@ -126,6 +126,29 @@ TEST(TopicWindow, ResetKinds) {
   EXPECT_TRUE(w.Text3->Visible());
 }
 
+TEST(TopicWindow, BackgroundDoubleClickAndRightButtonReturnToTheQuestion) {
+  practice w;
+  w.show();
+  const QPoint background(300, 250);
+  ASSERT_EQ(w.childAt(background), nullptr);
+
+  Click(w.Command1);
+  ASSERT_TRUE(w.Label9->Visible());
+  QTest::mouseDClick(&w, Qt::LeftButton, {}, background);
+  EXPECT_FALSE(w.Label9->Visible());
+  EXPECT_FALSE(w.Text3->Visible());
+  EXPECT_TRUE(w.Command1->Visible());
+
+  Click(w.Command1);
+  w.Command1->setVisible(false);
+  QTest::mouseClick(&w, Qt::LeftButton, {}, background);  // a left press changes nothing
+  EXPECT_TRUE(w.Label9->Visible());
+  QTest::mouseClick(&w, Qt::RightButton, {}, background);
+  EXPECT_FALSE(w.Label9->Visible());
+  EXPECT_TRUE(w.Command1->Visible());
+  EXPECT_TRUE(w.Text1->Visible());
+}
+
 TEST(TopicWindow, SolveShowsAWholeQuotientInOneBox) {
   struct Case {
     QString a, b;
