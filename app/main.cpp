@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "board/ds.h"
+#include "palette/aydalh.h"
 #include "palette/palko.h"
 #include "platform/fonts.h"
 #include "platform/forms/file_lists.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   forms::SetDriveRoot(services::paths().DriveRoot());
   palette::Install();
   topics::RegisterTopicWindows(topics::Topics());
+  // Windows that nothing else opens.
+  topics::Topics().AddHeld(QStringLiteral("aydalh"), topics::OtherWindowsSubject(), QString::fromUtf8("رسم دالة"),
+                           [] { return palette::AydalhSlot().get(); });
 
   // The board is the program: its load is the start-up, and the program ends with it.
   ds& board = board::Board();

@@ -22,4 +22,8 @@ awk -v m="$yellow" 'BEGIN { exit !(m > 0) }' || fail "no heading drawn on the to
 # The board was left as it was: still white beside the list.
 px=$(pixel "$f" 5 $((Y + HEIGHT + 40)))
 [ "$px" = "255,255,255" ] || fail "board beside the list is $px"
+# The second plotter stands first under the last heading, at the left; a click opens it.
+xdotool mousemove $((X + 16 + 80)) $((Y + 16 + 34 + 10 + 15)) click 1
+wait_window "سبورة الرياضيات لطلاب المرحلة الثانوية" >/dev/null
+shot topics_list_opened >/dev/null
 echo "e2e topics list: ok"
