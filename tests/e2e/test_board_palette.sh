@@ -16,6 +16,11 @@ xprop -id "$pal" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "palette no
 f=$(shot board_palette)
 [ "$(pixel "$f" 420 590)" = "0,0,0" ] || fail "palette strip is $(pixel "$f" 420 590), not black"
 [ "$(pixel "$f" 640 300)" = "255,255,255" ] || fail "board is $(pixel "$f" 640 300), not white"
+# A drag on the palette's background with the right button moves it by as much.
+xdotool mousemove 620 590 sleep 0.2 mousedown 3 sleep 0.2 mousemove 660 560 sleep 0.2 mousemove 700 540 sleep 0.3 mouseup 3
+sleep 0.5
+geo=$(xdotool getwindowgeometry "$pal" | tr -s ' ')
+echo "$geo" | grep -q "Position: 100,450" || fail "dragged palette at: $geo"
 close_window "$board"
 for _ in $(seq 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$APP_PID" 2>/dev/null && fail "program still running after the board closed"
