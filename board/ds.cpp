@@ -459,6 +459,33 @@ void ds::BindEvents() {
   Label15->Click = [this] { Label15_Click(); };
 
   // Toolbar and panel.
+  Picture3->MouseDown = [this](int Button, int Shift, float X, float Y) { Picture3_MouseDown(Button, Shift, X, Y); };
+  Picture3->MouseMove = [this](int Button, int Shift, float X, float Y) { Picture3_MouseMove(Button, Shift, X, Y); };
+  Picture3->MouseUp = [this](int Button, int Shift, float X, float Y) { Picture3_MouseUp(Button, Shift, X, Y); };
+  Command16->Click = [this] { Command16_Click(); };
+  Command2->Click = [this] { Command2_Click(); };
+  Command3->Click = [this] { Command3_Click(); };
+  Command4->Click = [this] { Command4_Click(); };
+  Command5->Click = [this] { Command5_Click(); };
+  Command6->Click = [this] { Command6_Click(); };
+  Label18->Click = [this] { Label18_Click(); };
+  Label21->Click = [this] { Label21_Click(); };
+  Label22->Click = [this] { Label22_Click(); };
+  Label19->Click = [this] { Label19_Click(); };
+  pinOnMove(Label18, &ds::Label18_MouseMove);
+  pinOnMove(Label19, &ds::Label19_MouseMove);
+  pinOnMove(Label21, &ds::Label21_MouseMove);
+  pinOnMove(Label22, &ds::Label22_MouseMove);
+  Label17->MouseDown = [this](int Button, int Shift, float X, float Y) { Label17_MouseDown(Button, Shift, X, Y); };
+  lblalwan.On(&forms::Label::MouseDown, [this](int Index, int Button, int Shift, float X, float Y) {
+    lblalwan_MouseDown(Index, Button, Shift, X, Y);
+  });
+  Image3->Click = [this] { Image3_Click(); };
+  label3.On(&forms::Label::Click, [this](int Index) { label3_Click(Index); });
+  Label7.On(&forms::Label::Click, [this](int Index) { Label7_Click(Index); });
+  Check1->Click = [this] { Check1_Click(); };
+  Label6->Click = [this] { Label6_Click(); };
+  Label8->Click = [this] { Label8_Click(); };
 
   // Grid, rotation, clock.
   Command24->Click = [this] { Command24_Click(); };

@@ -211,6 +211,39 @@ class ds : public forms::Form {
   void Label15_Click();
 
   // ---------------------------------------------------------------- toolbar and panel (ds_toolbar.cpp)
+  // A drag on the toolbar's own surface moves it.
+  void Picture3_MouseDown(int Button, int Shift, float X, float Y);
+  void Picture3_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture3_MouseUp(int Button, int Shift, float X, float Y);
+  void Command16_Click();
+  // The shape tools: ellipse, rectangle, triangle, line.
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void WhiteTest();
+  // The resize handle of the preview Picture1.
+  void Command6_Click();
+  // The stamp template Image6: wider, narrower, lower, taller.
+  void Label18_Click();
+  void Label21_Click();
+  void Label22_Click();
+  void Label19_Click();
+  void ResizeStampTemplate(double dWidth, double dHeight);
+  void Label18_MouseMove(int Button, int Shift, float X, float Y);
+  void Label19_MouseMove(int Button, int Shift, float X, float Y);
+  void Label21_MouseMove(int Button, int Shift, float X, float Y);
+  void Label22_MouseMove(int Button, int Shift, float X, float Y);
+  void PencilIcon();
+  void Label17_MouseDown(int Button, int Shift, float X, float Y);
+  // The panel: pen colour, custom colour, pen width, fill style, fill, hide.
+  void lblalwan_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void Image3_Click();
+  void label3_Click(int Index);
+  void Label7_Click(int Index);
+  void Check1_Click();
+  void Label6_Click();
+  void Label8_Click();
 
   // ---------------------------------------------------------------- grid, rotation, clock (ds_grid.cpp)
   // A numbered dotted grid with red middle axes, over what the board shows.
