@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "board/BoardState.h"
+#include "board/ds.h"
+#include "palette/palko.h"
+#include "platform/services/paths.h"
+
+namespace {
+
+ds& FullHdBoard() {
+  services::desktopPaths().SetProgramFolder(QStringLiteral(SABBURA_SOURCE_DIR));
+  palette::Install();
+  ds& b = board::Board();
+  b.setWindowState(forms::kWindowNormal);
+  b.SetClientSize(1920 * 15, 1080 * 15);
+  return b;
+}
+
+void Scribble(ds& b, int n) {
+  b.Line(10 + n % 500, 10, 1900 - n % 700, 1070, 0x000000FF);
+  b.Line(100, 50 + n % 900, 1800, 1000 - n % 800, 0x00FF0000, forms::LineKind::BoxFill);
+}
+
+// A drawn full-HD board kept as a page: stored, on the clipboard, and the board cleared.
+void BM_KeepPage1080p(benchmark::State& state) {
+  ds& b = FullHdBoard();
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    board::State().PageCount = static_cast<int16_t>(n % 20);
+    Scribble(b, n++);
+    state.ResumeTiming();
+    b.KeepAndClear();
+  }
+  benchmark::DoNotOptimize(b.pic[1]->picture().width());
+}
+BENCHMARK(BM_KeepPage1080p)->Unit(benchmark::kMillisecond);
+
+// A kept full-HD page shown on the board in place of what it showed.
+void BM_RestorePage1080p(benchmark::State& state) {
+  ds& b = FullHdBoard();
+  board::State().PageCount = 0;
+  for (int i = 0; i < 2; ++i) {
+    Scribble(b, i * 37);
+    b.KeepAndClear();
+  }
+  int n = 0;
+  for (auto _ : state) {
+    b.setPicture(b.pic[1 + n++ % 2]->picture());
+    benchmark::DoNotOptimize(b.image().constBits());
+  }
+}
+BENCHMARK(BM_RestorePage1080p)->Unit(benchmark::kMillisecond);
+
+}  // namespace
