@@ -38,7 +38,8 @@ void ds::KeepAndClear(bool setTitle) {
   if (setTitle) setCaption(QStringLiteral("  الصورة رقم  ") + QStringLiteral(" ") + QString::number(s.PageCount));
   // 3.
   HandToClipboard(page);
-  // 4.
+  // 4. A count the keys set below zero stores nothing, like one past the last slot.
+  if (s.PageCount < 1) return;
   pic[s.PageCount]->setPicture(page);
   // 5.
   setPicture(forms::Picture());
