@@ -1,5 +1,6 @@
 #include "board/graphics/cMemDC.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -219,11 +220,72 @@ void cMemDC::TransBlt(gdi::HDC hDCDest, int32_t XDest, int32_t YDest, int32_t nW
   BlitWithMask(hDCDest, XDest, YDest, nWidth, nHeight, hdc_, xSrc, ySrc, clrMask, 0);
 }
 
+namespace {
+
+// The transparent copy straight on the images, when both contexts draw on distinct plain
+// 32-bit images; false, with nothing drawn, otherwise. It gives what the composed copy
+// gives: the area is read from the source's whole image and is black off it (so it is
+// transparent there only when the mask colour is black), only the destination's clip is
+// written, and every pixel written comes out opaque.
+bool MaskedCopyOnImages(gdi::HDC hDCDest, int32_t X, int32_t Y, int32_t W, int32_t H,
+                        gdi::HDC hDCSrc, int32_t xSrc, int32_t ySrc, gdi::COLORREF clrMask) {
+  // The composed copy could make no temporary bitmaps for these areas; it has the last word.
+  if (W <= 0 || H <= 0 || int64_t(W) * H > (int64_t(1) << 28)) return false;
+  gdi::RECT clip{};
+  const int region = gdi::GetClipBox(hDCDest, &clip);
+  QImage* dest = gdi::ImageOf(hDCDest);
+  const QImage* src = gdi::ImageOf(hDCSrc);
+  if (region == gdi::REGION_ERROR || dest == nullptr || src == nullptr || dest == src ||
+      dest->format() != QImage::Format_RGB32 || src->format() != QImage::Format_RGB32)
+    return false;
+  if (region == gdi::NULLREGION) return true;
+
+  const int64_t left = std::max<int64_t>(X, clip.left);
+  const int64_t right = std::min<int64_t>(int64_t(X) + W, clip.right);
+  const int64_t top = std::max<int64_t>(Y, clip.top);
+  const int64_t bottom = std::min<int64_t>(int64_t(Y) + H, clip.bottom);
+  if (left >= right || top >= bottom) return true;
+  // Destination columns whose source column lies on the source image.
+  const int64_t shift = int64_t(xSrc) - X;
+  const int64_t inLeft = std::clamp<int64_t>(-shift, left, right);
+  const int64_t inRight = std::clamp<int64_t>(src->width() - shift, inLeft, right);
+
+  constexpr uint32_t kOpaque = 0xFF000000u;
+  constexpr uint32_t kRgb = 0x00FFFFFFu;
+  const uint32_t key =
+      ((clrMask & 0xFFu) << 16) | (clrMask & 0xFF00u) | ((clrMask >> 16) & 0xFFu);
+  // Off the source the composed copy reads black.
+  auto offSource = [&](QRgb* out, int64_t from, int64_t to) {
+    for (int64_t x = from; x < to; ++x) out[x] = key == 0 ? (out[x] | kOpaque) : kOpaque;
+  };
+  for (int64_t y = top; y < bottom; ++y) {
+    QRgb* out = reinterpret_cast<QRgb*>(dest->scanLine(int(y)));
+    const int64_t sy = int64_t(ySrc) + (y - Y);
+    if (sy < 0 || sy >= src->height()) {
+      offSource(out, left, right);
+      continue;
+    }
+    const QRgb* in = reinterpret_cast<const QRgb*>(src->constScanLine(int(sy)));
+    offSource(out, left, inLeft);
+    for (int64_t x = inLeft; x < inRight; ++x) {
+      const uint32_t s = in[x + shift] & kRgb;
+      out[x] = kOpaque | (s == key ? out[x] : s);
+    }
+    offSource(out, inRight, right);
+  }
+  return true;
+}
+
+}  // namespace
+
 // The transparent copy is composed off-screen and the destination is written once, so a
-// piece dragged over the board does not flicker.
+// piece dragged over the board does not flicker. On plain images the same result is worked
+// out pixel by pixel in one pass, still writing each destination pixel once.
 void cMemDC::BlitWithMask(gdi::HDC hDCDest, int32_t X, int32_t Y, int32_t W, int32_t H,
                           gdi::HDC hDCSrc, int32_t xSrc, int32_t ySrc, Colour clrMask,
                           gdi::HPALETTE hPal) {
+  if (MaskedCopyOnImages(hDCDest, X, Y, W, H, hDCSrc, xSrc, ySrc, TranslateAgainst(clrMask, hPal)))
+    return;
   const gdi::HDC screen = gdi::GetDC(0);
   gdi::HPALETTE halftone = 0;
   if (hPal == 0) {

@@ -467,6 +467,9 @@ int GetMapMode(HDC hdc);
 // handle) and the pixels of a bitmap.
 QImage* ImageOf(HDC hdc);
 QImage* ImageOfBitmap(HBITMAP bitmap);
+// Off makes ImageOf answer nullptr, so that callers with a faster way over the images take
+// their plain way through the calls; tests compare the two. On by default.
+void SetImageAccess(bool on);
 // A 32-bit bitmap holding a copy of the image.
 HBITMAP CreateBitmapFromImage(const QImage& image);
 

@@ -471,7 +471,14 @@ BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT) {
 int lstrlenA(const char* text) { return text ? int(std::strlen(text)) : 0; }
 
 // ------------------------------------------------------------------ accessors
+namespace {
+bool imageAccess = true;
+}  // namespace
+
+void SetImageAccess(bool on) { imageAccess = on; }
+
 QImage* ImageOf(HDC hdc) {
+  if (!imageAccess) return nullptr;
   Dc* dc = FindDc(hdc);
   if (!dc) return nullptr;
   if (dc->type == DcType::Memory) return ImageOfBitmap(dc->bitmap);
