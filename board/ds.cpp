@@ -169,6 +169,7 @@ ds::ds() : Form(QStringLiteral("ds")) {
   Label2->setRightToLeft(true);
   Label2->setFontSpec(Arabic(26.25));
 
+  LayOutMouseTools();
   BindEvents();
 }
 

@@ -196,6 +196,49 @@ class ds : public forms::Form {
   void Form_MouseMove(int Button, int Shift, float X, float Y) override;
   void Form_MouseUp(int Button, int Shift, float X, float Y) override;
 
+ private:
+  // Looks of the rubber bands, guides, read-out and eraser square (the constructor).
+  void LayOutMouseTools();
+  // Steps of the press, the move and the release, in the handlers' order.
+  void DrawingPress(int Button, int Shift, float X, float Y);
+  void FloodFillAt(platform::Colour colour, float X, float Y);
+  void ChoosePointer();
+  void PlaceGuides(float X, float Y);
+  void Spray(float X, float Y);
+  void DrawingMove(int Button, int Shift, float X, float Y);
+  void Pencil(int Button, int Shift, float X, float Y);
+  void LengthReadout(float X, float Y);
+  void TrianglePreview(float X, float Y);
+  void EraseBox(int Button, int Shift, float X, float Y);
+  void DrawEllipse();
+  void DrawingRelease(int Button, int Shift, float X, float Y);
+  void DrawTriangle(int Shift, float X, float Y);
+  // The pen width as a drawing width; a width the surface cannot take leaves it as it was.
+  void PenDrawWidth();
+  bool AnyShapeTool() const;
+
+  // Steps that the region, stamp, paste, text and selection tools carry out; until they
+  // are built each does nothing (ds_mouse_pending.cpp).
+  void PaintOpenedPicture(float X, float Y);                         // press, left button
+  void LassoPress(int Button, int Shift, float X, float Y);          // press, then it ends
+  void SelectionPress(int Button, int Shift, float X, float Y);      // press, then it ends
+  void DropCutOut(float X, float Y);                                 // press, then it ends
+  void PaintStamp(float X, float Y);                                 // press, left button
+  void StartStamping();                                              // press, Image1 shown
+  void PasteClipboard(float X, float Y, double scale);               // press, right button
+  void StampFollows(float X, float Y);                               // move
+  void SelectionRubberBand(int Button, int Shift, float X, float Y); // move
+  void RegionOutlineFollows(int Button, float X, float Y);           // move
+  void LassoSegment(float X, float Y);                               // move, left button
+  void OpenedPictureFollows(float X, float Y);                       // move
+  void LassoRelease(int Button, int Shift, float X, float Y);        // release
+  void SelectionRelease(int Button, int Shift, float X, float Y);    // release
+  void PrintWaitingText();                                           // release
+  void CaptureRegion(int Button, bool again);                        // release
+  void SaveRegion(int Button);                                       // release, then it ends
+
+ public:
+
   // ---------------------------------------------------------------- regions, stamps, selections (ds_regions.cpp)
 
   // ---------------------------------------------------------------- pages and undo (ds_pages.cpp)
