@@ -50,6 +50,16 @@ pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
+# client_geometry ID: the client area's place (X, Y) and size (WIDTH, HEIGHT) on the screen.
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(echo "$info" | awk '/Absolute upper-left X/{print $4}')
+  Y=$(echo "$info" | awk '/Absolute upper-left Y/{print $4}')
+  WIDTH=$(echo "$info" | awk '/Width:/{print $2}')
+  HEIGHT=$(echo "$info" | awk '/Height:/{print $2}')
+}
+
 screen_size() { xdpyinfo | awk '/dimensions:/{print $2}'; }
 
 # close_window ID: asks the window to close, as a click on its close button would (openbox's Alt+F4).

@@ -1,13 +1,6 @@
 # A teacher's drag with the pencil leaves a black stroke 5 pixels wide; a closed outline
 # drawn the same way and a Shift click inside it fill exactly its inside with the palette's
 # fill colour (blue).
-client_geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  X=$(echo "$info" | awk '/Absolute upper-left X/{print $4}')
-  Y=$(echo "$info" | awk '/Absolute upper-left Y/{print $4}')
-}
-
 start_wm
 start_app
 board=$(wait_window "السبورة")

@@ -1,15 +1,5 @@
 # The palette's plotter button opens the plotter; its draw button draws the default curves,
 # and once the plotter is closed the board shows the plot as its background.
-# The client area's place and size on the screen.
-client_geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  X=$(echo "$info" | awk '/Absolute upper-left X/{print $4}')
-  Y=$(echo "$info" | awk '/Absolute upper-left Y/{print $4}')
-  WIDTH=$(echo "$info" | awk '/Width:/{print $2}')
-  HEIGHT=$(echo "$info" | awk '/Height:/{print $2}')
-}
-
 start_wm
 start_app
 board=$(wait_window "السبورة")
