@@ -2,6 +2,10 @@
 #include "topics/statistics/ehtmaal1.h"
 #include "topics/statistics/ehtmaal2.h"
 #include "topics/statistics/ehtmaal3.h"
+#include "topics/statistics/ber.h"
+#include "topics/statistics/berson.h"
+#include "topics/statistics/sber.h"
+#include "topics/statistics/sberman.h"
 
 namespace topics {
 
@@ -11,6 +15,19 @@ void RegisterTopicWindows(TopicRegistry& registry) {
   registry.Add("ehtmaal1", StatisticsSubject(), QString::fromUtf8("بمعلوميةأ،ب،التقاطع"), [] { return new ehtmaal1; });
   registry.Add("ehtmaal2", StatisticsSubject(), QString::fromUtf8("بمعلوميةأ،ب،أ-ب"), [] { return new ehtmaal2; });
   registry.Add("ehtmaal3", StatisticsSubject(), QString::fromUtf8("بمعلوميةأ،ب،الاتحاد"), [] { return new ehtmaal3; });
+  registry.Add("berson", StatisticsSubject(), QString::fromUtf8("بيرسون "), [] { return new berson; });
+  // The linked pair find each other through the registry that made them.
+  registry.Add("sber", StatisticsSubject(), QString::fromUtf8("سبيرمان"), [&registry] {
+    auto* w = new sber;
+    w->registry = &registry;
+    return w;
+  });
+  registry.Add("ber", StatisticsSubject(), QString::fromUtf8("بيرسون مع سبيرمان"), [&registry] {
+    auto* w = new ber;
+    w->registry = &registry;
+    return w;
+  });
+  registry.Add("sberman", StatisticsSubject(), QString::fromUtf8(" سبيرمان وفرلك"), [] { return new sberman; });
 }
 
 }  // namespace topics

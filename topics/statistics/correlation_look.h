@@ -1,0 +1,40 @@
+#pragma once
+
+// What the four correlation windows share beside their arithmetic: their colours and
+// fonts, emptying every box, and where their hand-overs go.
+
+#include <QString>
+
+#include "platform/basic.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/window.h"
+#include "topics/common/hand_over.h"
+#include "topics/common/topic_window.h"
+
+namespace topics::correlation {
+
+inline QString U8(const char* s) { return QString::fromUtf8(s); }
+
+inline constexpr platform::Colour kWhite = platform::RGB(255, 255, 255);
+inline constexpr platform::Colour kBlack = platform::RGB(0, 0, 0);
+inline constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
+inline constexpr platform::Colour kLightYellow = platform::RGB(255, 255, 192);
+inline constexpr platform::Colour kLightCyan = platform::RGB(210, 255, 255);
+inline constexpr platform::Colour kNavy = platform::RGB(0, 0, 80);
+
+inline forms::FontSpec Font(double size) {
+  return forms::FontSpec{QStringLiteral("Arabic Transparent"), size, true, false, false, kArabicCharset};
+}
+
+// Every text box of the window gets the empty text, whatever its role.
+inline void EmptyTextBoxes(forms::Form* window) {
+  for (auto* b : window->findChildren<forms::TextBox*>()) b->setText(QString());
+}
+
+// To the given board, or to the program's board when there is none.
+inline void HandOverTo(forms::Form* window, forms::Surface* board) {
+  if (board) HandOver(window, *board);
+  else HandOver(window);
+}
+
+}  // namespace topics::correlation
