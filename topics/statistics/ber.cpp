@@ -26,6 +26,9 @@ topics::PearsonWindow::Design berDesign() {
 
 ber::ber() : PearsonWindow(berDesign()) {
   setWindowState(forms::kWindowNormal);
+  // Room for the whole table frame, which lies over the pairs and reaches past the
+  // stored client area.
+  SetClientSize(12780, 5985);
   Command5 = TopButton("Command5", QString::fromUtf8("عودة الى سبيرمان"), 1500, 2700);
   Command5->Click = [this] { Command5_Click(); };
 }

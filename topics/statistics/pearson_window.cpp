@@ -53,6 +53,8 @@ forms::CommandButton* PearsonWindow::TopButton(const char* name, const QString& 
 
 void PearsonWindow::BuildData() {
   const Design& d = design_;
+  // Numbers read left to right, a minus sign in front, inside the right-to-left window.
+  look.rightToLeft = false;
   Shape1 = AddShape("Shape1", forms::kShapeRectangle, d.shapeLeft, d.shapeTop, d.shapeWidth, kShapeHeight);
   Shape1->setBorderColor(kYellow);
   Shape1->setBorderWidth(3);
@@ -68,6 +70,7 @@ void PearsonWindow::BuildData() {
     text2.Add(i, AddBox("text2", ys[i], Lerp(d.yLeft0, d.yLeft7, i), d.yTop, kBoxWidth, kBoxHeight, nullptr, i));
   }
 
+  look.rightToLeft = true;
   look.back = kBlack;
   look.fore = kWhite;
   look.font = Font(24);
@@ -102,6 +105,7 @@ void PearsonWindow::BuildFrame() {
     look.back = kLightCyan;
     look.fore = kBlack;
     look.font = Font(14);
+    look.rightToLeft = false;
     for (int i = 0; i < 8; ++i) {
       columns[c]->Add(i, AddBox(columns[c]->Name(), " ", kColumnLeft[c], kFirstRowTop + i * kRowPitch,
                                 kColumnWidth, kCellHeight, Frame1, i));
@@ -110,6 +114,7 @@ void PearsonWindow::BuildFrame() {
     look.fore = kYellow;
     look.font = Font(16);
     sums[c] = AddLabel(sumNames[c], " ", kColumnLeft[c] - 100, kSumTop, kColumnWidth + 200, kSumHeight, Frame1);
+    look.rightToLeft = true;
   }
   Label1 = heads[0], Label2 = heads[1], Label3 = heads[2], Label4 = heads[3], Label7 = heads[4];
   Label10 = sums[0], Label9 = sums[1], Label6 = sums[2], Label5 = sums[3], Label8 = sums[4];
@@ -119,12 +124,14 @@ void PearsonWindow::BuildFrame() {
     look.back = kNavy;
     look.fore = kLightGreen;
     look.font = Font(14);
+    look.rightToLeft = true;
     return AddLabel(name, U8(text), left, kResultTop[row], width, kResultHeight, Frame1);
   };
   auto box = [&](const char* name, const char* text, int row, double left, double width) {
     look.back = kWhite;
     look.fore = kBlack;
     look.font = Font(14);
+    look.rightToLeft = false;
     return AddBox(name, text, left, kResultTop[row], width, kResultHeight - 40, Frame1);
   };
   Label11 = caption("Label11", "معامل الارتباط", 0, 1750, 2950);
@@ -154,6 +161,7 @@ void PearsonWindow::BuildFrame() {
   Text15->Change = [this] { Text15_Change(); };
   Text16->Change = [this] { Text16_Change(); };
 
+  look.rightToLeft = true;
   look.back = kButtonFace;
   look.fore = kBlack;
   look.font = Font(14);

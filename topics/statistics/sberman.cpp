@@ -30,8 +30,9 @@ constexpr platform::Colour kGreen = platform::RGB(0, 255, 0);
 }  // namespace
 
 sberman::sberman() : SpearmanWindow(sbermanDesign()) {
-  look.back = platform::RGB(0, 0, 0);
-  look.fore = platform::RGB(255, 255, 255);
+  look.rightToLeft = true;
+  look.back = platform::RGB(230, 230, 230);
+  look.fore = platform::RGB(0, 0, 0);
   look.font = topics::correlation::Font(16);
   Check1 = new forms::CheckBox(this, "Check1");
   ApplyLook(Check1);

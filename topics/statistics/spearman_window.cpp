@@ -45,6 +45,8 @@ void SpearmanWindow::BuildData() {
   const Design& d = design_;
   const char* xs[8] = {"5", "7", "8", "2", "7", "9", "10", "5"};
   const char* ys[8] = {"7", "6", "12", "4", "9", "2", "7", "5"};
+  // Numbers read left to right, a minus sign in front, inside the right-to-left window.
+  look.rightToLeft = false;
   for (int i = 0; i < 8; ++i) {
     const double left = d.left0 - i * d.pitch;
     look.back = kLightYellow;
@@ -58,6 +60,7 @@ void SpearmanWindow::BuildData() {
     lblx.Add(i, Hidden(AddLabel("lblx", "", left, d.lblxTop, d.boxWidth, 480, nullptr, i)));
     lbly.Add(i, Hidden(AddLabel("lbly", "", left, d.lblyTop, d.boxWidth, 480, nullptr, i)));
   }
+  look.rightToLeft = true;
   look.back = kBlack;
   look.fore = kWhite;
   look.font = Font(20);
@@ -98,10 +101,12 @@ void SpearmanWindow::BuildFrame() {
     look.back = kLightCyan;
     look.fore = kBlack;
     look.font = Font(14);
+    look.rightToLeft = false;
     for (int i = 0; i < 8; ++i) {
       columns[c]->Add(i, AddBox(columns[c]->Name(), "", kColumnLeft[c], kFirstRowTop + i * kRowPitch,
                                 kColumnWidth, kCellHeight, Frame1, i));
     }
+    look.rightToLeft = true;
   }
   Label1 = heads[0], Label2 = heads[1], Label3 = heads[2], Label4 = heads[3];
 
@@ -109,31 +114,37 @@ void SpearmanWindow::BuildFrame() {
   look.fore = kYellow;
   look.font = Font(16);
   Label6 = AddLabel("Label6", U8("صفر"), kColumnLeft[2], kSumTop, kColumnWidth, 450, Frame1);
+  look.rightToLeft = false;
   Label5 = AddLabel("Label5", "", kColumnLeft[3] - 100, kSumTop, kColumnWidth + 200, 450, Frame1);
 
   // r = 1 - 6 Σd² / (n (n² - 1)), right to left.
   look.fore = kWhite;
   look.font = Font(20);
+  look.rightToLeft = true;
   Label7 = AddLabel("Label7", U8("ر"), 4200, 1200, 400, 500, Frame1);
   Label8 = AddLabel("Label8", "=", 3800, 1200, 400, 500, Frame1);
   Label10 = AddLabel("Label10", "1", 3400, 1200, 400, 500, Frame1);
   Label11 = AddLabel("Label11", "-", 3000, 1200, 400, 500, Frame1);
   Label12 = AddLabel("Label12", "6", 2550, 850, 400, 500, Frame1);
   look.fore = kYellow;
+  look.rightToLeft = false;
   Label14 = AddLabel("Label14", "", 1300, 850, 1250, 500, Frame1);
   Label15 = AddLabel("Label15", "", 1900, 1550, 1000, 500, Frame1);
   Label17 = AddLabel("Label17", "", 500, 1550, 1300, 500, Frame1);
   look.fore = kWhite;
+  look.rightToLeft = true;
   Line1 = AddLine("Line1", 400, 1450, 2950, 1450, Frame1);
   Line1->setBorderWidth(2);
   Label18 = AddLabel("Label18", U8("ر"), 3300, 2700, 400, 500, Frame1);
   Label19 = AddLabel("Label19", "=", 2900, 2700, 400, 500, Frame1);
   look.fore = kYellow;
+  look.rightToLeft = false;
   Label20 = AddLabel("Label20", "", 1300, 2700, 1600, 500, Frame1);
   Shape2 = AddShape("Shape2", forms::kShapeRectangle, 1150, 2600, 2700, 700, Frame1);
   Shape2->setBorderColor(kYellow);
   Shape2->setBorderWidth(2);
 
+  look.rightToLeft = true;
   look.back = kButtonFace;
   look.fore = kBlack;
   look.font = Font(14);
