@@ -349,3 +349,52 @@ TEST_F(Shapes, EveryMoveWorksInPixelsAndMarksTheCorner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shapes, TriangleClickWithoutMoveDrawsTheSidesWhereTheyLie) {
+  // Before any preview the sides lie at the board's corner: the click draws them there and
+  // the segment from their end to the click point.
+  s().TriangleTool = true;
+  Press({100, 100});
+  Release({100, 100});
+  EXPECT_EQ(At(0, 0), kBlack);
+  EXPECT_EQ(At(50, 50), kBlack);
+  EXPECT_EQ(At(100, 50), kWhite);
+  EXPECT_FALSE(s().TriangleTool);
+}
+
+TEST_F(Shapes, ShapeToolsWaitThroughRegionAndSelectionReleases) {
+  s().RectangleTool = true;
+  s().RegionMode = kTrue16;
+  Press({20, 20});
+  Release({40, 40});
+  EXPECT_TRUE(s().RectangleTool);
+  s().RegionMode = kFalse16;
+  s().SelectMode = 1;
+  Press({20, 20});
+  Release({40, 40});
+  EXPECT_TRUE(s().RectangleTool);
+  s().SelectMode = 0;
+  Drag({20, 20}, {40, 40});
+  EXPECT_FALSE(s().RectangleTool);
+  EXPECT_EQ(At(30, 20), kBlack);
+}
+
+TEST_F(Shapes, RightDragFromTheMarkerResizesThePreviewNeverBelowNothing) {
+  b().Picture1->Move(50, 50, 40, 40);
+  b().MarkerBox = {85, 90, 85, 90};
+  Move({88, 88}, 0);
+  Press({88, 88}, 2);
+  EXPECT_EQ(b().PreviewResizing, kTrue16);
+  Move({150, 130}, 2);
+  EXPECT_EQ(b().Picture1->geometry(), QRect(50, 50, 90, 70));
+  Move({40, 30}, 2);  // left of and above the corner
+  EXPECT_EQ(b().Picture1->geometry(), QRect(50, 50, 0, 0));
+  Release({40, 30}, 2);
+  EXPECT_EQ(b().PreviewResizing, kFalse16);
+  Move({150, 130}, 2);
+  EXPECT_EQ(b().Picture1->geometry(), QRect(50, 50, 0, 0));
+}
+
+}  // namespace
