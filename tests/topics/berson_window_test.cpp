@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <vector>
 
 #include "platform/basic.h"
@@ -54,6 +55,19 @@ TEST(BersonWindow, InitialPairsTabulatedAndEveryResultInTurn) {
   EXPECT_EQ(f.w.SumXY, 68216);
   f.ClickAllResults();
   EXPECT_EQ(f.Results(), (QStringList{"0.938", "0.663", "-59.058", "1.326", "98.374", "-53.754", "106.33"}));
+}
+
+TEST(BersonWindow, NumbersKeepThePointAndLatinDigitsInAnyLocale) {
+  const QLocale before;
+  for (auto language : {QLocale::German, QLocale::Arabic}) {
+    QLocale::setDefault(QLocale(language));
+    Fixture f;
+    f.w.Command6->Click();
+    f.ClickAllResults();
+    EXPECT_EQ(f.Results(), (QStringList{"0.938", "0.663", "-59.058", "1.326", "98.374", "-53.754", "106.33"}));
+    EXPECT_EQ(f.w.Label5->Caption(), "221184");
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(BersonWindow, ResultsComeFromTheLastBuildAndTheShownCoefficients) {
