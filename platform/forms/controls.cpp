@@ -467,6 +467,8 @@ CheckBox::CheckBox(QWidget* container, const QString& name, int index)
   setText(name);
   setClickOnRelease(false);
   setAutoFillBackground(true);
+  // A button fills with its Button role; the check box's back colour sits in Window.
+  setBackgroundRole(QPalette::Window);
   LookChanged();
   connect(this, &QCheckBox::stateChanged, this, [this] { FireClick(); });
 }
