@@ -1,4 +1,5 @@
 #include "topics/common/registry.h"
+#include "topics/statistics/berson2.h"
 #include "topics/statistics/ehtmaal1.h"
 #include "topics/statistics/ehtmaal2.h"
 #include "topics/statistics/ehtmaal3.h"
@@ -6,6 +7,7 @@
 #include "topics/statistics/berson.h"
 #include "topics/statistics/sber.h"
 #include "topics/statistics/sberman.h"
+#include "topics/statistics/rwaalfwageem.h"
 
 namespace topics {
 
@@ -28,6 +30,8 @@ void RegisterTopicWindows(TopicRegistry& registry) {
     return w;
   });
   registry.Add("sberman", StatisticsSubject(), QString::fromUtf8(" سبيرمان وفرلك"), [] { return new sberman; });
+  registry.Add("berson2", StatisticsSubject(), QString::fromUtf8("بيرسون قيم جاهزة"), [] { return new berson2; });
+  registry.Add("rwaalfwageem", StatisticsSubject(), QString::fromUtf8("العلاقة بين ر،أ،ج"), [] { return new rwaalfwageem; });
 }
 
 }  // namespace topics
