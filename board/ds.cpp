@@ -501,6 +501,7 @@ void ds::BindEvents() {
   Label2->Click = [this] { Label2_Click(); };
 
   // Browsers and viewer.
+  SetUpBrowsers();
 }
 
 // -------------------------------------------------------------------------- start-up

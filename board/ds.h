@@ -308,12 +308,49 @@ class ds : public forms::Form {
   void Label2_Click();
 
   // ---------------------------------------------------------------- browsers and viewer (ds_files.cpp)
+  // The picture file the title names, "" when the title names none. The picture keys
+  // rewrite this file, never whatever the title text says.
+  QString CurrentPictureFile;
+  // The title becomes a picture file's path and that file the current one.
+  void SetPictureTitle(const QString& path);
+  // Any other title: no picture file is current.
+  void SetPlainTitle(const QString& title);
+  // The full path of a list entry, as titles show it.
+  static QString ListedFile(const QString& folder, const QString& name);
+  // The title names the entry's file, or only its folder while no entry is chosen; gives
+  // the path.
+  QString TitleForEntry(const QString& folder, const QString& name);
+
+  void Drive1_Change();
+  void Dir1_Change();
+  void File1_Click();
+  void File1_DblClick();
+  void File1_MouseDown(int Button, int Shift, float X, float Y);
+  void Drive2_Change();
+  void Dir2_Change();
+  void File2_Click();
+  void HScroll1_Change();
+  void HScroll1_Scroll();
+  void VScroll1_Change();
+  void VScroll1_Scroll();
+  void Picture2_Resize();
+  void Picture2_LostFocus();
+  void Picture2_MouseDown(int Button, int Shift, float X, float Y);
+  void Picture2_MouseMove(int Button, int Shift, float X, float Y);
+  void Picture2_KeyDown(int& KeyCode, int& Shift);
+  void Picture2_Click();
+  // The viewer's part of its picture, from the bars' offsets, into the viewer and onto the
+  // board's top-left corner; each skipped while it cannot be done.
+  void ViewerRepaint();
+  void PaintViewerPart();
+  void PaintViewerPartOnBoard();
 
  private:
   void BuildToolbar();
   void BuildClock();
   void BuildPanel();
   void BuildLists();
+  void SetUpBrowsers();  // ds_files.cpp
   void BindEvents();
 };
 
