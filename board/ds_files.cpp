@@ -94,6 +94,7 @@ void ds::SetUpBrowsers() {
   HScroll1->setMax(1000);
   HScroll1->setSmallChange(10);
   HScroll1->setLargeChange(100);
+  HScroll1->ZOrder(0);  // it lies over the viewer's lower edge
 
   Picture1->Move(0, 0, 14655, 2895);
   Picture1->setScaleMode(forms::kScaleTwips);

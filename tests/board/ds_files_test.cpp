@@ -416,6 +416,9 @@ TEST_F(Viewer, StoredPlacesInPixels) {
   EXPECT_FALSE(b.Picture2->isVisibleTo(&b));
   EXPECT_FALSE(b.File2->isVisibleTo(&b));
   EXPECT_FALSE(b.File1->isVisibleTo(&b));
+  b.Picture2->show();
+  b.HScroll1->show();
+  EXPECT_EQ(b.childAt(500, 660), b.HScroll1) << "the bar lies over the viewer";
 }
 
 TEST_F(Viewer, OffsetsPickThePartShownInTheViewerAndAtTheBoardsCorner) {
