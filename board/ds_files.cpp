@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 
 #include "board/ds.h"
 #include "platform/basic.h"
@@ -51,6 +52,19 @@ bool DeleteListedFile(const forms::FileListBox& list, const QString& name) {
   if (info.isSymLink() || !info.isFile()) return false;
   return QFile::remove(info.filePath());
 }
+
+// The viewer loses the focus only to another control of the program: a switch to another
+// window (the palette taking keys, a message box, another program) takes the focus away
+// without the viewer losing it, so the board is not cleared by that.
+class FocusStaysWithTheViewer : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+  }
+};
 
 }  // namespace
 
@@ -113,6 +127,7 @@ void ds::SetUpBrowsers() {
   VScroll1->Scroll = [this] { VScroll1_Scroll(); };
   Picture2->Resize = [this] { Picture2_Resize(); };
   Picture2->LostFocus = [this] { Picture2_LostFocus(); };
+  Picture2->installEventFilter(new FocusStaysWithTheViewer(Picture2));
   Picture2->MouseDown = [this](int Button, int Shift, float X, float Y) { Picture2_MouseDown(Button, Shift, X, Y); };
   Picture2->MouseMove = [this](int Button, int Shift, float X, float Y) { Picture2_MouseMove(Button, Shift, X, Y); };
   Picture2->KeyDown = [this](int& KeyCode, int& Shift) { Picture2_KeyDown(KeyCode, Shift); };

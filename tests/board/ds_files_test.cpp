@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -530,6 +531,22 @@ TEST_F(Viewer, LosingTheFocusClearsTheBoardToTheViewersPartAndUndoBringsItBack) 
   b.Label15_Click();
   EXPECT_EQ(b.image().pixel(1060, 785), Red());
   EXPECT_EQ(b.image().pixel(1000, 790), qRgb(0, 0, 90));
+}
+
+TEST_F(Viewer, OnlyFocusGoingToAnotherControlClearsTheBoard) {
+  ds& b = Board();
+  b.Picture2->setPicture(forms::Picture::FromImage(pic));
+  auto focusOut = [&](Qt::FocusReason r) {
+    b.setPicture(forms::Picture());
+    Draw(b);
+    QFocusEvent e(QEvent::FocusOut, r);
+    QApplication::sendEvent(b.Picture2, &e);
+    return b.image().pixel(20, 20) == Red();
+  };
+  EXPECT_TRUE(focusOut(Qt::ActiveWindowFocusReason)) << "another window took the keys";
+  EXPECT_TRUE(focusOut(Qt::PopupFocusReason));
+  EXPECT_FALSE(focusOut(Qt::MouseFocusReason));
+  EXPECT_FALSE(focusOut(Qt::OtherFocusReason));
 }
 
 TEST_F(Viewer, ClickHidesThePictureList) {
