@@ -34,7 +34,7 @@ void BM_KeepPage1080p(benchmark::State& state) {
     state.ResumeTiming();
     b.KeepAndClear();
   }
-  benchmark::DoNotOptimize(b.pic[1]->picture().width());
+  benchmark::DoNotOptimize(b.PagePicture(1).width());
 }
 BENCHMARK(BM_KeepPage1080p)->Unit(benchmark::kMillisecond);
 
@@ -48,7 +48,7 @@ void BM_RestorePage1080p(benchmark::State& state) {
   }
   int n = 0;
   for (auto _ : state) {
-    b.setPicture(b.pic[1 + n++ % 2]->picture());
+    b.setPicture(b.PagePicture(1 + n++ % 2));
     benchmark::DoNotOptimize(b.image().constBits());
   }
 }

@@ -61,7 +61,9 @@ class ds : public forms::Form {
   forms::Label* Label17;
   forms::Label* Label16;
   forms::Label* Label15;
-  std::array<forms::PictureBox*, 21> pic{};  // pic[1] .. pic[20], the page slots "pic1" .. "pic20"
+  // pic[1] .. pic[20], the page slots "pic1" .. "pic20". Their pages are held packed, not
+  // in these boxes: read and write them through PagePicture / SetPagePicture.
+  std::array<forms::PictureBox*, 21> pic{};
   forms::Frame* clockk;
   forms::Timer* Timer1;
   forms::Shape* Shape4;
@@ -246,6 +248,13 @@ class ds : public forms::Form {
   // but the clipboard, and a notice says the pages are full. Without setTitle the title
   // stays (the palette's erase-and-keep).
   void KeepAndClear(bool setTitle = true);
+  // The page in slot n (1 .. 20), pixel for pixel as it was kept; the empty picture for
+  // an empty slot or any other n. Unpacking takes a few milliseconds on a full-HD page,
+  // so HasPage answers whether a slot holds one without it.
+  forms::Picture PagePicture(int n) const;
+  bool HasPage(int n) const;
+  // Keeps a picture in slot n; the empty picture empties the slot. Other n do nothing.
+  void SetPagePicture(int n, const forms::Picture& page);
   // One undo copy of the whole board image in Picture4; the restore puts it back.
   void TakeUndoSnapshot();
   void RestoreUndoSnapshot();
@@ -352,6 +361,8 @@ class ds : public forms::Form {
   void BuildLists();
   void SetUpBrowsers();  // ds_files.cpp
   void BindEvents();
+
+  std::array<QImage, 21> pages_{};  // the packed pages, slot n at [n]
 };
 
 namespace board {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ds_test_fixture.h"
 #include "platform/services/clipboard.h"
 #include "platform/services/msgbox.h"
@@ -55,8 +57,8 @@ TEST_F(Pages, FirstKeepStoresTheBoardShowsItsNumberAndClears) {
 
   EXPECT_EQ(board::State().PageCount, 1);
   EXPECT_EQ(b.Caption(), Title(1));
-  EXPECT_EQ(b.pic[1]->picture().image(), before);
-  EXPECT_TRUE(b.pic[2]->picture().isEmpty());
+  EXPECT_EQ(b.PagePicture(1).image(), before);
+  EXPECT_FALSE(b.HasPage(2));
   EXPECT_TRUE(Blank(b));
   EXPECT_EQ(clip.calls, QStringList({"Clear", "SetPicture"}));
   EXPECT_EQ(clip.picture.image(), before);
@@ -68,11 +70,11 @@ TEST_F(Pages, KeptPageAndUndoCopyDoNotFollowLaterDrawing) {
   Draw(b);
   const QImage first = b.image().copy();
   b.KeepAndClear();
-  b.setPicture(b.pic[1]->picture());  // the page shown again
+  b.setPicture(b.PagePicture(1));  // the page shown again
   b.TakeUndoSnapshot();
   Draw(b, 50);
   b.repaint();  // a repaint runs no code and takes no copy
-  EXPECT_EQ(b.pic[1]->picture().image(), first);
+  EXPECT_EQ(b.PagePicture(1).image(), first);
   EXPECT_EQ(b.Picture4->picture().image(), first);
   EXPECT_NE(b.image(), first);
 }
@@ -85,7 +87,7 @@ TEST_F(Pages, KeepTakesTheBackgroundPictureWithTheDrawingAndRemovesBoth) {
   Draw(b);
   const QImage before = b.image().copy();
   b.KeepAndClear();
-  EXPECT_EQ(b.pic[1]->picture().image(), before);
+  EXPECT_EQ(b.PagePicture(1).image(), before);
   EXPECT_TRUE(b.picture().isEmpty());
   EXPECT_TRUE(Blank(b));
 }
@@ -98,7 +100,7 @@ TEST_F(Pages, TwentiethKeepFillsTheLastSlotAndAKeepPastItStoresNothing) {
   b.KeepAndClear();
   EXPECT_EQ(board::State().PageCount, 20);
   EXPECT_EQ(b.Caption(), Title(20));
-  EXPECT_EQ(b.pic[20]->picture().image(), twentieth);
+  EXPECT_EQ(b.PagePicture(20).image(), twentieth);
   EXPECT_TRUE(Blank(b));
 
   Draw(b, 40);
@@ -108,8 +110,8 @@ TEST_F(Pages, TwentiethKeepFillsTheLastSlotAndAKeepPastItStoresNothing) {
   EXPECT_EQ(board::State().PageCount, 20);
   EXPECT_EQ(b.Caption(), Title(20));
   EXPECT_EQ(b.image(), left);
-  EXPECT_EQ(b.pic[20]->picture().image(), twentieth);
-  for (int i = 1; i < 20; ++i) EXPECT_TRUE(b.pic[i]->picture().isEmpty()) << i;
+  EXPECT_EQ(b.PagePicture(20).image(), twentieth);
+  for (int i = 1; i < 20; ++i) EXPECT_FALSE(b.HasPage(i)) << i;
   EXPECT_EQ(clip.calls, QStringList({"Clear", "SetPicture"}));
   EXPECT_EQ(clip.picture.image(), left);
   ASSERT_EQ(boxes.calls.size(), 1);
@@ -123,7 +125,7 @@ TEST_F(Pages, KeepWithoutTitleLeavesTheCaption) {
   b.KeepAndClear(false);
   EXPECT_EQ(board::State().PageCount, 1);
   EXPECT_EQ(b.Caption(), QStringLiteral("caption"));
-  EXPECT_FALSE(b.pic[1]->picture().isEmpty());
+  EXPECT_TRUE(b.HasPage(1));
 }
 
 TEST_F(Pages, EraseLabelRightAfterStartUpClearsTheBoard) {
@@ -152,6 +154,67 @@ TEST_F(Pages, GridButtonThenEraseLabelBringsBackTheBoardWithoutTheGrid) {
   EXPECT_EQ(b.image(), before);
   b.Label15->Click();
   EXPECT_EQ(b.image(), before);
+}
+
+// A colour of its own for every i below 65536, black for 0.
+QRgb Nth(int i) { return qRgb(i & 0xFF, (i >> 8) & 0xFF, (i * 3) & 0xFF); }
+
+// "" when both have the same size, format and pixels; else the first difference.
+std::string Difference(const QImage& got, const QImage& want) {
+  if (got.size() != want.size() || got.format() != want.format()) return "size or format differs";
+  for (int y = 0; y < want.height(); ++y)
+    for (int x = 0; x < want.width(); ++x)
+      if (got.pixel(x, y) != want.pixel(x, y)) {
+        return QStringLiteral("(%1, %2): %3 for %4")
+            .arg(x).arg(y).arg(got.pixel(x, y), 8, 16).arg(want.pixel(x, y), 8, 16).toStdString();
+      }
+  return {};
+}
+
+TEST_F(Pages, KeptPagesComeBackPixelForPixel) {
+  constexpr int w = 120, h = 80, last = w * h - 1;
+  const struct {
+    const char* name;
+    std::function<QRgb(int)> colour;  // of pixel number p, row by row
+  } cases[] = {
+      {"a drawing in two colours", [](int p) { return p % w > 30 && p / w < 50 ? qRgb(255, 0, 0) : qRgb(255, 255, 255); }},
+      {"256 colours", [](int p) { return Nth(p % 256); }},
+      {"a 257th colour at the last pixel", [](int p) { return Nth(p == last ? 256 : p % 256); }},
+      {"every pixel its own colour", [](int p) { return Nth(p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    board::ResetState();
+    ds& b = Board();
+    QImage shot(w, h, QImage::Format_RGB32);
+    for (int p = 0; p <= last; ++p) shot.setPixel(p % w, p / w, c.colour(p));
+    b.setPicture(forms::Picture::FromImage(shot));
+    ASSERT_EQ(b.image().size(), shot.size());
+
+    b.KeepAndClear();
+    const forms::Picture kept = b.PagePicture(1);
+    EXPECT_EQ(kept.kind(), forms::Picture::Kind::Bitmap);
+    EXPECT_EQ(Difference(kept.image(), shot), "");
+    b.setPicture(kept);  // shown again
+    EXPECT_EQ(Difference(b.image(), shot), "");
+  }
+}
+
+TEST_F(Pages, SlotsAreSetReadAndEmptiedOneByOne) {
+  ds& b = Board();
+  Draw(b);
+  const forms::Picture page = b.Image();
+  b.SetPagePicture(3, page);
+  b.SetPagePicture(21, page);  // no such slot
+  EXPECT_TRUE(b.HasPage(3));
+  EXPECT_EQ(b.PagePicture(3).image(), page.image());
+  for (int n : {-1, 0, 1, 2, 4, 20, 21}) {
+    EXPECT_FALSE(b.HasPage(n)) << n;
+    EXPECT_TRUE(b.PagePicture(n).isEmpty()) << n;
+  }
+  b.SetPagePicture(3, forms::Picture());
+  EXPECT_FALSE(b.HasPage(3));
+  EXPECT_TRUE(b.PagePicture(3).isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Pages of the board on a real X display, run by test_pages.sh: a drawing kept as a page
-// comes back on the screen, and twenty full-HD pages take their pixels once (printed).
+// comes back on the screen, and twenty drawn full-HD pages take a byte a pixel each (printed).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -58,7 +58,7 @@ TEST(PagesOnTheDesktop, AKeptDrawingComesBackOnTheScreen) {
   EXPECT_EQ(second.pixel(blue), qRgb(0, 0, 255));
 
   // Back to page 1: the slot's picture becomes the board's.
-  b.setPicture(b.pic[1]->picture());
+  b.setPicture(b.PagePicture(1));
   board::State().CurrentPage = 1;
   Settle(300);
   const QImage first = SnapForm(b).image();
@@ -69,7 +69,7 @@ TEST(PagesOnTheDesktop, AKeptDrawingComesBackOnTheScreen) {
   Settle(200);
 }
 
-TEST(PagesOnTheDesktop, TwentyFullHdPagesTakeTheirPixelsOnce) {
+TEST(PagesOnTheDesktop, TwentyDrawnFullHdPagesTakeAByteAPixel) {
   ds& b = ShownBoard();
   b.setWindowState(forms::kWindowNormal);
   b.SetClientSize(1920 * 15, 1080 * 15);
@@ -85,16 +85,18 @@ TEST(PagesOnTheDesktop, TwentyFullHdPagesTakeTheirPixelsOnce) {
     QApplication::processEvents();
   }
   ASSERT_EQ(board::State().PageCount, 20);
-  for (int i = 1; i <= 20; ++i) ASSERT_EQ(b.pic[i]->picture().width(), 1920) << i;
-  b.setPicture(b.pic[20]->picture());
+  for (int i = 1; i <= 20; ++i) ASSERT_EQ(b.PagePicture(i).width(), 1920) << i;
+  b.setPicture(b.PagePicture(20));
   Settle(300);
   const long after = ResidentKiB();
   std::printf("resident with the board shown: %.1f MiB; with 20 full-HD pages: %.1f MiB\n", before / 1024.0,
               after / 1024.0);
-  // Each page is its pixels once: no copy for the clipboard, none in the slot's own image.
-  // Besides the pages, the undo copy (taken before the last drawing) is the one full picture more.
+  // A drawn page is packed to a byte a pixel. Besides the pages: the undo copy, the page
+  // shown, the clipboard's picture of the last keep and the window's buffers, whole
+  // pictures each. Pages at three bytes a pixel would be far over this.
   const long page = 1920L * 1080 * 4 / 1024;
-  EXPECT_LT(after - before, 22 * page);
+  EXPECT_LT(after - before, 20 * page / 4 + 6 * page);
+  EXPECT_LT(after, 200 * 1024) << "twenty drawn full-HD pages fit in 200 MiB";
   b.Unload();
   Settle(200);
 }

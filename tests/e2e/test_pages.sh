@@ -1,4 +1,4 @@
-# Pages on the desktop: a drawing kept as a page comes back on the screen; twenty full-HD
+# Pages on the desktop: a drawing kept as a page comes back on the screen; twenty drawn full-HD
 # pages and the resident memory they take (printed for the record).
 start_wm
 [ -n "${E2E_PAGES_X11:-}" ] || fail "E2E_PAGES_X11 is not set"
