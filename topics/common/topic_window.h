@@ -37,6 +37,11 @@ namespace topics {
 // Arabic character set of the stored fonts.
 inline constexpr int kArabicCharset = 178;
 
+// The windows' usual font: bold, in the Arabic character set.
+inline forms::FontSpec ArabicBold(double size, const QString& name = QStringLiteral("Arabic Transparent")) {
+  return forms::FontSpec{name, size, true, false, false, kArabicCharset};
+}
+
 // The three ways back to the question view.
 enum class ResetKind {
   HideAllShowQuestion = 1,  // every control hidden, then the question and its buttons shown
