@@ -12,6 +12,8 @@
 #include "topics/statistics/awgegkaaf.h"
 #include "topics/statistics/tkamol.h"
 #include "topics/statistics/tkamolgher.h"
+#include "topics/statistics/dalehksafh.h"
+#include "topics/statistics/twzeaa.h"
 
 namespace topics {
 
@@ -36,10 +38,12 @@ void RegisterTopicWindows(TopicRegistry& registry) {
   registry.Add("sberman", StatisticsSubject(), QString::fromUtf8(" سبيرمان وفرلك"), [] { return new sberman; });
   registry.Add("berson2", StatisticsSubject(), QString::fromUtf8("بيرسون قيم جاهزة"), [] { return new berson2; });
   registry.Add("rwaalfwageem", StatisticsSubject(), QString::fromUtf8("العلاقة بين ر،أ،ج"), [] { return new rwaalfwageem; });
+  registry.Add("dalehksafh", StatisticsSubject(), QString::fromUtf8("دالة الكثافة"), [] { return new dalehksafh; });
   registry.Add("tkamol", StatisticsSubject(), QString::fromUtf8("المتغير الطبيعى المعيارى"), [] { return new tkamol; });
   registry.Add("tkamolgher", StatisticsSubject(), QString::fromUtf8("المتغير الطبيعى الغيرالمعيارى"), [] { return new tkamolgher; });
   registry.Add("awgegkaaf", StatisticsSubject(), QString::fromUtf8("س أقل من ك وأكبر من قيمة"), [] { return new awgegkaaf; });
   registry.Add("awgedsegma", StatisticsSubject(), QString::fromUtf8("اوجد سيجما"), [] { return new awgedsegma; });
+  registry.Add("twzeaa", StatisticsSubject(), QString::fromUtf8("الوسط،التباين،الانحراف"), [] { return new twzeaa; });
 }
 
 }  // namespace topics
