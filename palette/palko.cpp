@@ -278,6 +278,7 @@ void palko::BindEvents() {
   onMove(Picture1, &palko::Picture1_MouseMove);
   onMove(Picture2, &palko::Picture2_MouseMove);
   onMove(Command18, &palko::Command18_MouseMove);
+  BindToolEvents();
 }
 
 // -------------------------------------------------------------------------- load

@@ -10,8 +10,10 @@
 #include <functional>
 
 #include "board/PaletteWindow.h"
+#include "platform/basic.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
+#include "platform/gdi/gdi.h"
 #include "platform/services/dialog.h"
 
 class palko : public PaletteWindow {
@@ -87,6 +89,29 @@ class palko : public PaletteWindow {
   // Opacity 120 and the pencil pointer: the pointer is over the palette's larger parts.
   void Brighten();
 
+  // ---------------------------------------------------------------- tool buttons (palko_tools.cpp)
+  // Every drawing tool of the board off, pencil mode on; the rectangle, the two colour
+  // picks and the region save end on the board with their own use and are left alone.
+  void ResetTools();
+  void Label4_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  // The tool button's tooltip; empty for the buttons that have none.
+  static QString ToolTipOf(int Index);
+
+  // ---------------------------------------------------------------- colours and widths (palko_colours.cpp)
+  void Label1_Click();
+  void Label2_Click();
+  void lblColor_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void lblColor_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void Lfont_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void Lfont_MouseMove(int Index, int Button, int Shift, float X, float Y);
+
+  // ---------------------------------------------------------------- pictures (palko_pictures.cpp)
+  // The Width x Height pixels of hdc from (0, 0) become black ink on white paper: a pixel
+  // turns black when it or the pixel below it is dark.
+  void ClearPicture(gdi::HDC hdc, int32_t Width, int32_t Height);
+  // True when the colour counts as dark.
+  static bool CheckColor(platform::Colour Color);
+
  private:
   void BuildColourBox();
   void BuildToolBox();
@@ -97,6 +122,17 @@ class palko : public PaletteWindow {
   // new width cannot keep the loop going.
   void StepWidth(double step, const std::function<bool(double)>& keepGoing);
   void StampTemplateBy(double delta);
+
+  // The tool buttons' own actions (palko_tools.cpp, palko_pictures.cpp).
+  void BindToolEvents();
+  void DrawGrid();
+  void PrintBoard();
+  void OpenStamp();
+  void AskExit();
+  void TwoFrames();
+  void KeepAndClear();
+  void KeepPage();
+  void InkBoard();
 };
 
 namespace palette {

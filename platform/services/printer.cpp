@@ -55,11 +55,22 @@ QPainter& QtPrinter::Page() {
 
 void QtPrinter::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
   QPainter& p = Page();
-  if (p.isActive() && !picture.isNull()) p.drawImage(QRectF(x, y, width, height), picture);
+  if (p.isActive() && !picture.isNull()) {
+    p.drawImage(QRectF(x, y, width, height), picture);
+    page_.push_back({picture, QRectF(x, y, width, height)});
+  }
 }
 
 void QtPrinter::EndDoc() {
   if (!painter_) return;
+  // A device without copies of its own (a PDF file) gets each copy as a page of its own.
+  if (!printer_->supportsMultipleCopies()) {
+    for (int copy = 1; copy < printer_->copyCount() && painter_->isActive(); ++copy) {
+      if (!printer_->newPage()) break;
+      for (const auto& [picture, rect] : page_) painter_->drawImage(rect, picture);
+    }
+  }
+  page_.clear();
   painter_->end();
   painter_.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPair>
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -52,6 +53,8 @@ class QtPrinter : public Printer {
   QPainter& Page();
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
+  // The open document's paintings, repeated at EndDoc on a device that cannot make copies.
+  QVector<QPair<QImage, QRectF>> page_;
 };
 
 // Records copies, paintings and documents; the page is A4 unless a test sets it.

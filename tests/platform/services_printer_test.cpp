@@ -51,9 +51,11 @@ TEST(ServicesPrinter, PictureIsStretchedOverOnePdfPage) {
   ASSERT_TRUE(p.waitForFinished(30000));
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   const QStringList pages = QDir(dir.path()).entryList({"page*.png"});
-  ASSERT_EQ(pages.size(), 1) << pages.join(",").toStdString();
+  // A PDF file makes no copies itself: each copy is a page of its own.
+  ASSERT_EQ(pages.size(), 2) << pages.join(",").toStdString();
   const QImage page(QDir(dir.path()).filePath(pages[0]));
   ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(page, QImage(QDir(dir.path()).filePath(pages[1])).convertToFormat(page.format()));
   // At 20 dpi a page is about 165 x 233 (A4) or 170 x 220 (Letter).
   EXPECT_NEAR(double(page.width()) / page.height(), printer.Width() / printer.Height(), 0.02);
   const int w = page.width(), h = page.height();

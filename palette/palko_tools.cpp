@@ -1,0 +1,192 @@
+// The tool row: the reset every button starts with, the tools it selects on the board, the
+// commands it runs at once (grid, print, open a stamp, exit, two frames), and the hover.
+
+#include <QApplication>
+#include <cmath>
+
+#include "board/BoardState.h"
+#include "board/ds.h"
+#include "palette/palko.h"
+#include "platform/basic.h"
+#include "platform/forms/picture.h"
+#include "platform/services/msgbox.h"
+#include "platform/services/printer.h"
+
+namespace {
+
+constexpr platform::Colour kDarkGrey = 0x404040u;
+constexpr int kDashDotDot = 4;
+
+}  // namespace
+
+void palko::BindToolEvents() {
+  Label4.On(&forms::Label::MouseMove,
+            [this](int Index, int Button, int Shift, float X, float Y) { Label4_MouseMove(Index, Button, Shift, X, Y); });
+  Label1->Click = [this] { Label1_Click(); };
+  Label2->Click = [this] { Label2_Click(); };
+  lblColor.On(&forms::Label::MouseDown, [this](int Index, int Button, int Shift, float X, float Y) {
+    lblColor_MouseDown(Index, Button, Shift, X, Y);
+  });
+  lblColor.On(&forms::Label::MouseMove, [this](int Index, int Button, int Shift, float X, float Y) {
+    lblColor_MouseMove(Index, Button, Shift, X, Y);
+  });
+  Lfont.On(&forms::Label::MouseDown,
+           [this](int Index, int Button, int Shift, float X, float Y) { Lfont_MouseDown(Index, Button, Shift, X, Y); });
+  Lfont.On(&forms::Label::MouseMove,
+           [this](int Index, int Button, int Shift, float X, float Y) { Lfont_MouseMove(Index, Button, Shift, X, Y); });
+}
+
+void palko::ResetTools() {
+  ds& b = board::Board();
+  BoardState& s = board::State();
+  // 1.
+  s.FillTool = kFalse16;
+  // 2. The board keeps whatever pointer picture it has.
+  b.setMousePointer(forms::kPointerCustom);
+  // 3.
+  b.Shape1->hide();
+  // 4.
+  s.StampMode = kFalse16;
+  // 5.
+  b.lbltxt->hide();
+  // 6.
+  s.EraserLocked = false;
+  // 7.
+  s.FileStampMode = kFalse16;
+  // 8.
+  b.Shp->hide();
+  // 9.
+  s.RegionMode = kFalse16;
+  // 10.
+  b.Line1->hide();
+  b.Line2->hide();
+  b.Line3->hide();
+  // 11.
+  b.Label1->hide();
+  // 12.
+  s.TriangleTool = false;
+  s.CircleTool = false;
+  s.LineTool = kFalse16;
+  // 13.
+  s.PencilMode = true;
+  // 14.
+  b.Image1->hide();
+  // 15.
+  s.SelectMode = 0;
+  // 16.
+  b.lblMove->hide();
+  b.shpTemp->hide();
+  // 17.
+  setMousePointer(forms::kPointerCross);
+  // 18.
+  s.EraserLocked = false;
+  s.SprayTool = false;
+}
+
+QString palko::ToolTipOf(int Index) {
+  switch (Index) {
+    case 0: return QStringLiteral("المبرمج");
+    case 1: return QStringLiteral("قائمة الفونتات");
+    case 2: return QStringLiteral("راسم الدوال");
+    case 3: return QStringLiteral("شبكة");
+    case 4: return QStringLiteral("الرسم");
+    case 5: return QStringLiteral("رسم دائرة");
+    case 6: return QStringLiteral("مسح السبورة");
+    case 7: return QStringLiteral("تصغير وتكبير");
+    case 8: return QStringLiteral("تحريك");
+    case 10: return QStringLiteral("تراجع عن خطوة");
+    case 11: return QStringLiteral("طباعة");
+    case 12: return QStringLiteral("حفظ");
+    case 13: return QStringLiteral("فتح");
+    case 14: return QStringLiteral("بروازين");
+    case 16: return QStringLiteral("خطوط منكسرة");
+    case 17: return QStringLiteral("مستطيل");
+    case 18: return QStringLiteral("نصوص جاهزة");
+    case 19: return QStringLiteral("تعبئة");
+    case 20: return QStringLiteral("رشاش");
+    case 21: return QStringLiteral("مسح مع الاحتفاظ");
+    case 22: return QStringLiteral("استعادة الممسوح");
+    case 23: return QStringLiteral("خروج من البرنامج");
+    case 24: return QStringLiteral("تكرار جزة محدد");
+    case 26: return QStringLiteral("التقاط لون للرسم");
+    case 27: return QStringLiteral("التقاط لون للتعبئة");
+    case 28: return QStringLiteral("تحبير الصورة");
+    case 31: return QStringLiteral("لقطة");
+    default: return {};
+  }
+}
+
+void palko::Label4_MouseMove(int Index, int, int, float, float) {
+  forms::Label* button = Label4[Index];
+  // 1.
+  const QString tip = ToolTipOf(Index);
+  if (!tip.isEmpty()) button->setToolTipText(tip);
+  // 2.
+  HighlightOver(*button);
+}
+
+// -------------------------------------------------------------------------- commands
+
+void palko::DrawGrid() {
+  ds& b = board::Board();
+  // 1.
+  b.setDrawStyle(kDashDotDot);
+  // 2.
+  const int n = 14;
+  const double xs = std::floor(b.ScaleWidth() / n);
+  const double ys = std::floor(b.ScaleHeight() / n);
+  // 3. The window's outer size in twips, taken as a coordinate, runs past every edge.
+  const double w = b.Width(), h = b.Height();
+  for (int i = 0; i <= n + 1; ++i) {
+    b.setForeColor(kDarkGrey);
+    b.setDrawWidth(1);
+    // The same setting the numbered grid leaves behind after its numbers.
+    b.setFontBold(true);
+    b.setFontBold(false);
+    b.Line(0, i * ys, w - 1, i * ys);
+    b.Line(i * xs, 0, i * xs, h - 1);
+  }
+  // 4.
+  b.setDrawStyle(0);
+  b.setForeColor(board::State().PenColor);
+}
+
+void palko::PrintBoard() {
+  // 1. A cancelled dialog prints nothing.
+  if (!cdlPrint.ShowPrinter()) return;
+  services::Printer& printer = services::printer();
+  // 2.
+  printer.SetCopies(cdlPrint.Copies);
+  // 3.
+  printer.PaintPicture(board::Board().Image().image(), 0, 0, printer.Width(), printer.Height());
+  // 4.
+  printer.EndDoc();
+}
+
+void palko::OpenStamp() {
+  ds& b = board::Board();
+  // 1, 2. A cancel ends it, even with a name left from an earlier choice.
+  if (!b.cd.ShowOpen() || b.cd.FileName.isEmpty()) return;
+  // 3. Each step on its own: a file that is no picture leaves Image5 as it was.
+  BoardState& s = board::State();
+  platform::TryStep([&] { b.Image5->setPicture(forms::LoadPicture(b.cd.FileName)); });
+  s.FileStampMode = kTrue16;
+  s.RegionMode = kTrue16;
+  b.Image5->setStretch(true);
+}
+
+void palko::AskExit() {
+  const int answer = services::msgbox().MsgBox(QStringLiteral("هل حقا تريد الخروج"),
+                                               services::vbYesNo + services::vbCritical + services::vbDefaultButton2,
+                                               QStringLiteral("الخروج من البرنامج"));
+  if (answer != services::vbYes) return;
+  // The palette first, then the board, which takes every other window with it.
+  Unload();
+  if (ds* b = board::BoardSlot().peek()) b->Unload();
+}
+
+void palko::TwoFrames() {
+  // A missing or unreadable frame picture leaves the board as it is.
+  platform::TryStep(
+      [] { board::Board().setPicture(forms::LoadPicture(board::CursorsFile(QStringLiteral("dodo1.jpg")))); });
+}

@@ -1,0 +1,410 @@
+// The palette's tool row: the reset before every button, the tools and commands, the grid,
+// printing, opening a stamp, exit and the hover.
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "palette/ttt.h"
+#include "platform/services/dialog.h"
+#include "platform/services/msgbox.h"
+#include "platform/services/printer.h"
+#include "plotter_fixture.h"
+
+namespace {
+
+using ds_test::Mouse;
+
+constexpr platform::Colour kWhite = 0xFFFFFFu;
+constexpr QRgb kGreyPx = 0xFF404040u;
+
+class Tools : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    services::SetDialogUi(&dialogs);
+    services::SetPrinter(&printer);
+    services::SetMsgBox(&boxes);
+  }
+  void TearDown() override {
+    WindowFixture::TearDown();
+    services::SetDialogUi(nullptr);
+    services::SetPrinter(nullptr);
+    services::SetMsgBox(nullptr);
+  }
+
+  // A left press and release on the button, as a teacher's click.
+  static void Click(QWidget* w) {
+    Mouse(w, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(w, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+  }
+  void ClickTool(palko& p, int index) { Click(p.Label4[index]); }
+
+  // Every flag that a reset turns off is on, and the four it leaves alone too.
+  static void EveryToolOn() {
+    BoardState& s = board::State();
+    s.FillTool = kTrue16;
+    s.SprayTool = true;
+    s.CircleTool = true;
+    s.TriangleTool = true;
+    s.LineTool = kTrue16;
+    s.RegionMode = kTrue16;
+    s.StampMode = kTrue16;
+    s.FileStampMode = kTrue16;
+    s.EraserLocked = true;
+    s.SelectMode = 2;
+    s.PencilMode = false;
+    s.RectangleTool = true;
+    s.PickPenColor = true;
+    s.PickFillColor = true;
+    s.SaveRegionMode = true;
+    s.TextBuffer = QStringLiteral("س");
+    s.TextState = 7;
+  }
+  static std::vector<QWidget*> ResetHides(ds& b) {
+    return {b.Shape1, b.lbltxt, b.Shp, b.Line1, b.Line2, b.Line3, b.Label1, b.Image1, b.lblMove, b.shpTemp};
+  }
+
+  services::FakeDialogUi dialogs;
+  services::FakePrinter printer;
+  services::FakeMessageBoxes boxes;
+};
+
+// What a button leaves beyond the reset.
+struct After {
+  int16_t FillTool = kFalse16;
+  bool SprayTool = false;
+  bool CircleTool = false;
+  int16_t LineTool = kFalse16;
+  int16_t RegionMode = kFalse16;
+  int16_t SelectMode = 0;
+  bool PencilMode = true;
+};
+
+TEST_F(Tools, EveryButtonResetsTheToolsBeforeItsOwnAction) {
+  palko& p = Start();
+  ds& b = board::Board();
+  std::map<int, After> own;
+  own[5].CircleTool = true, own[5].PencilMode = false;
+  own[8].SelectMode = 1;
+  own[12].RegionMode = kTrue16;
+  own[16].LineTool = kTrue16, own[16].PencilMode = false;
+  own[17].PencilMode = false;
+  own[19].FillTool = kTrue16;
+  own[20].SprayTool = true;
+  own[24].RegionMode = kTrue16;
+  for (int i : p.Label4.Indices()) {
+    SCOPED_TRACE(i);
+    b.setForeColor(0x0000FFu);
+    EveryToolOn();
+    for (QWidget* w : ResetHides(b)) w->show();
+    b.setMousePointer(forms::kPointerDefault);
+    p.setMousePointer(forms::kPointerDefault);
+    b.setDrawWidth(5);
+
+    ClickTool(p, i);
+
+    const BoardState& s = board::State();
+    const After want = own[i];
+    EXPECT_EQ(s.FillTool, want.FillTool);
+    EXPECT_EQ(s.SprayTool, want.SprayTool);
+    EXPECT_EQ(s.CircleTool, want.CircleTool);
+    EXPECT_FALSE(s.TriangleTool);
+    EXPECT_EQ(s.LineTool, want.LineTool);
+    EXPECT_EQ(s.RegionMode, want.RegionMode);
+    EXPECT_EQ(s.StampMode, kFalse16);
+    EXPECT_EQ(s.FileStampMode, kFalse16);
+    EXPECT_FALSE(s.EraserLocked);
+    EXPECT_EQ(s.SelectMode, want.SelectMode);
+    EXPECT_EQ(s.PencilMode, want.PencilMode);
+    // Ended by the board after their own use.
+    EXPECT_TRUE(s.RectangleTool);
+    EXPECT_TRUE(s.PickPenColor);
+    EXPECT_TRUE(s.PickFillColor);
+    EXPECT_TRUE(s.SaveRegionMode);
+    // The text being composed, the pen and the width are not the reset's.
+    EXPECT_EQ(s.TextBuffer, QStringLiteral("س"));
+    EXPECT_EQ(s.TextState, 7);
+    if (i != 3) {
+      EXPECT_EQ(b.ForeColor(), 0x0000FFu);
+      EXPECT_EQ(b.DrawWidth(), 5);
+    }
+    for (QWidget* w : ResetHides(b)) EXPECT_FALSE(w->isVisibleTo(&b)) << w->objectName().toStdString();
+    EXPECT_EQ(b.MousePointer(), forms::kPointerCustom);
+    EXPECT_EQ(p.MousePointer(), forms::kPointerCross);
+  }
+  // The program is still running after the exit question's default answer.
+  EXPECT_EQ(board::BoardSlot().peek(), &b);
+  EXPECT_EQ(board::PalettePeek(), &p);
+}
+
+TEST_F(Tools, PencilButtonLeavesExactlyTheResetState) {
+  palko& p = Start();
+  EveryToolOn();
+  BoardState& s = board::State();
+  s.RectangleTool = s.PickPenColor = s.PickFillColor = s.SaveRegionMode = false;
+  ClickTool(p, 4);
+  EXPECT_TRUE(s.PencilMode);
+  EXPECT_FALSE(s.RectangleTool || s.PickPenColor || s.PickFillColor || s.SaveRegionMode || s.SprayTool ||
+               s.CircleTool || s.TriangleTool);
+  EXPECT_EQ(s.FillTool | s.LineTool | s.RegionMode | s.StampMode | s.FileStampMode | s.SelectMode, 0);
+}
+
+TEST_F(Tools, ShapeButtonsTurnAPenOfTheBackgroundsColourWhite) {
+  palko& p = Start();
+  ds& b = board::Board();
+  struct Case {
+    int button;
+    platform::Colour back, fore, want;
+  };
+  const Case cases[] = {{5, 0x000000, 0x000000, kWhite}, {16, 0x000000, 0x000000, kWhite},
+                        {17, 0x000000, 0x000000, kWhite}, {5, 0x000000, 0x0000FF, 0x0000FF},
+                        {16, 0x808080, 0x808081, 0x808081}, {17, kWhite, 0x000000, 0x000000},
+                        {19, 0x000000, 0x000000, 0x000000}};
+  for (const Case& c : cases) {
+    b.setBackColor(c.back);
+    b.setForeColor(c.fore);
+    ClickTool(p, c.button);
+    EXPECT_EQ(b.ForeColor(), c.want) << c.button << " on " << c.back;
+  }
+}
+
+TEST_F(Tools, ButtonsThatActOnTheBoardsPicture) {
+  palko& p = Start();
+  ds& b = board::Board();
+  b.SetClientSize(100 * 15, 80 * 15);
+  b.setBackColor(kWhite);
+  const QRgb black = 0xFF000000u, white = 0xFFFFFFFFu;
+
+  // The rectangle button paints a 2 x 2 box of the background and leaves the drawing
+  // position at (1, 1).
+  b.setDrawWidth(1);
+  b.Line(0, 0, 5, 5, 0, forms::LineKind::BoxFill);
+  ClickTool(p, 17);
+  EXPECT_EQ(b.image().pixel(0, 0), white);
+  EXPECT_EQ(b.image().pixel(1, 1), white);
+  EXPECT_EQ(b.image().pixel(2, 2), black);
+  EXPECT_EQ(b.CurrentX(), 1);
+  EXPECT_EQ(b.CurrentY(), 1);
+
+  // Clear, then undo brings the undo copy back.
+  const forms::Picture drawn = b.Image();
+  b.Picture4->setPicture(drawn);
+  ClickTool(p, 6);
+  EXPECT_TRUE(b.picture().isEmpty());
+  EXPECT_EQ(b.image().pixel(2, 2), white);
+  ClickTool(p, 10);
+  EXPECT_EQ(b.image().pixel(2, 2), black);
+
+  // Two frames: the frame picture becomes the background.
+  ClickTool(p, 14);
+  const forms::Picture frames = forms::LoadPicture(board::CursorsFile("dodo1.jpg"));
+  ASSERT_FALSE(frames.isEmpty());
+  EXPECT_EQ(b.picture().image(), frames.image());
+
+  // Move and repeat select the board's option button.
+  for (int button : {8, 24}) {
+    b.Option3->setValue(false);
+    ClickTool(p, button);
+    EXPECT_TRUE(b.Option3->Value()) << button;
+  }
+}
+
+TEST_F(Tools, TwoFramesWithoutItsPictureLeavesTheBoard) {
+  palko& p = Start();
+  ds& b = board::Board();
+  const forms::Picture before = b.picture();
+  paths.programFolder = root.path();  // no Cursors folder here
+  ClickTool(p, 14);
+  EXPECT_EQ(b.picture().image(), before.image());
+}
+
+TEST_F(Tools, GridStepsAcrossAndDownOnA1024By740Board) {
+  palko& p = Start();
+  ds& b = board::Board();
+  b.SetClientSize(1024 * 15, 740 * 15);
+  b.setBackColor(kWhite);
+  board::State().PenColor = 0x0000FFu;
+  b.setFontBold(true);
+  ClickTool(p, 3);
+  const QImage& im = b.image();
+  auto greyIn = [&](QRect box) {
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) n += im.pixel(x, y) == kGreyPx;
+    return n;
+  };
+  // Vertical lines at x = 0, 73, ..., 1022, each dash-dot-dot: grey pixels along it with
+  // gaps between, and nothing grey in the columns beside it away from the rows.
+  for (int i = 0; i <= 14; ++i) {
+    const int x = i * 73;
+    const QRect between(x, 10, 1, 40);  // rows 10 .. 49 lie between two horizontal lines
+    EXPECT_GT(greyIn(between), 10) << "x = " << x;
+    EXPECT_LT(greyIn(between), 40) << "x = " << x << " is not dashed";
+    if (x > 0) {
+      EXPECT_EQ(greyIn(QRect(x - 1, 10, 1, 40)), 0) << x - 1;
+    }
+    EXPECT_EQ(greyIn(QRect(x + 1, 10, 1, 40)), 0) << x + 1;
+  }
+  // Horizontal lines at y = 0, 52, ..., 728.
+  for (int i = 0; i <= 14; ++i) {
+    const int y = i * 52;
+    const QRect between(5, y, 60, 1);  // columns 5 .. 64 lie between two vertical lines
+    EXPECT_GT(greyIn(between), 15) << "y = " << y;
+    EXPECT_LT(greyIn(between), 60) << "y = " << y;
+    if (y > 0) {
+      EXPECT_EQ(greyIn(QRect(5, y - 1, 60, 1)), 0) << y - 1;
+    }
+    EXPECT_EQ(greyIn(QRect(5, y + 1, 60, 1)), 0) << y + 1;
+  }
+  // Beyond the last line inside the board: nothing.
+  EXPECT_EQ(greyIn(QRect(1023, 10, 1, 40)), 0);
+  EXPECT_EQ(greyIn(QRect(5, 729, 60, 11)), 0);
+  // Afterwards: the pen again, solid, one pixel, and no bold text.
+  EXPECT_EQ(b.ForeColor(), 0x0000FFu);
+  EXPECT_EQ(b.DrawStyle(), 0);
+  EXPECT_EQ(b.DrawWidth(), 1);
+  EXPECT_FALSE(b.FontBold());
+}
+
+TEST_F(Tools, PrintCancelledPrintsNothingAndOkStretchesTheBoardOverThePage) {
+  palko& p = Start();
+  ds& b = board::Board();
+  b.SetClientSize(120 * 15, 90 * 15);
+  b.Line(10, 10, 50, 50, 0x0000FFu, forms::LineKind::BoxFill);
+
+  dialogs.printers = {std::nullopt};
+  ClickTool(p, 11);
+  EXPECT_TRUE(printer.documents.isEmpty());
+  EXPECT_TRUE(printer.paintings.isEmpty());
+
+  dialogs.printers = {services::PrinterAnswer{2, {}}};
+  ClickTool(p, 11);
+  ASSERT_EQ(dialogs.calls.size(), 2);
+  EXPECT_EQ(dialogs.calls[1].kind, services::FakeDialogUi::Printer);
+  EXPECT_EQ(printer.copies, 2);
+  ASSERT_EQ(printer.documents.size(), 1);
+  ASSERT_EQ(printer.documents[0].size(), 1);
+  EXPECT_EQ(printer.documents[0][0].rect, QRectF(0, 0, printer.width, printer.height));
+  EXPECT_EQ(printer.documents[0][0].picture, b.image());
+}
+
+TEST_F(Tools, TwoCopiesPrintTwoPagesOfTheBoardIntoAPdf) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty()) << "pdftoppm (poppler-utils) is needed";
+  QTemporaryDir dir;
+  const QString pdf = QDir(dir.path()).filePath("board.pdf");
+  services::QtPrinter pdfPrinter;
+  pdfPrinter.SetOutputPdf(pdf);
+  services::SetPrinter(&pdfPrinter);
+  palko& p = Start();
+  ds& b = board::Board();
+  b.SetClientSize(200 * 15, 100 * 15);
+  b.setBackColor(kWhite);
+  b.Line(0, 0, 99, 99, 0x0000FFu, forms::LineKind::BoxFill);  // the left half red
+
+  dialogs.printers = {services::PrinterAnswer{2, {}}};
+  ClickTool(p, 11);
+  services::SetPrinter(&printer);
+
+  QProcess render;
+  render.start("pdftoppm", {"-r", "20", "-png", pdf, QDir(dir.path()).filePath("page")});
+  ASSERT_TRUE(render.waitForFinished(30000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  const QStringList pages = QDir(dir.path()).entryList({"page*.png"});
+  ASSERT_EQ(pages.size(), 2) << pages.join(",").toStdString();
+  for (const QString& name : pages) {
+    const QImage page(QDir(dir.path()).filePath(name));
+    ASSERT_FALSE(page.isNull());
+    const QColor left = page.pixelColor(page.width() / 4, page.height() / 2);
+    const QColor right = page.pixelColor(page.width() * 3 / 4, page.height() / 2);
+    EXPECT_GT(left.red(), 200) << name.toStdString();
+    EXPECT_LT(left.blue(), 60) << name.toStdString();
+    EXPECT_GT(right.blue(), 200) << name.toStdString();
+    EXPECT_GT(right.green(), 200) << name.toStdString();
+  }
+}
+
+TEST_F(Tools, OpenAStampSetsTheFlagsEvenForAFileThatIsNoPicture) {
+  palko& p = Start();
+  ds& b = board::Board();
+  BoardState& s = board::State();
+  QTemporaryDir dir;
+  const QString good = QDir(dir.path()).filePath("stamp.bmp");
+  QImage stamp(30, 20, QImage::Format_RGB32);
+  stamp.fill(Qt::green);
+  ASSERT_TRUE(stamp.save(good, "BMP"));
+  const QString bad = QDir(dir.path()).filePath("notes.bmp");
+  {
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+  }
+
+  dialogs.files = {services::FileAnswer{good, 0}};
+  ClickTool(p, 13);
+  EXPECT_EQ(b.Image5->picture().image(), forms::LoadPicture(good).image());
+  EXPECT_EQ(s.FileStampMode, kTrue16);
+  EXPECT_EQ(s.RegionMode, kTrue16);
+  EXPECT_TRUE(b.Image5->Stretch());
+
+  // A cancel does nothing, though the dialog still holds the earlier name.
+  b.Image5->setStretch(false);
+  dialogs.files = {std::nullopt};
+  ClickTool(p, 13);
+  EXPECT_EQ(b.cd.FileName, good);
+  EXPECT_EQ(s.FileStampMode, kFalse16);
+  EXPECT_EQ(s.RegionMode, kFalse16);
+  EXPECT_FALSE(b.Image5->Stretch());
+
+  dialogs.files = {services::FileAnswer{bad, 0}};
+  ClickTool(p, 13);
+  EXPECT_EQ(b.Image5->picture().image(), forms::LoadPicture(good).image());
+  EXPECT_EQ(s.FileStampMode, kTrue16);
+  EXPECT_EQ(s.RegionMode, kTrue16);
+  EXPECT_TRUE(b.Image5->Stretch());
+}
+
+TEST_F(Tools, ExitAsksWithNoAsTheDefaultAndYesEndsEveryWindow) {
+  palko& p = Start();
+  palette::TttSlot()->Show();
+  ClickTool(p, 23);
+  ASSERT_EQ(boxes.calls.size(), 1);
+  EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("هل حقا تريد الخروج"));
+  EXPECT_EQ(boxes.calls[0].title, QStringLiteral("الخروج من البرنامج"));
+  EXPECT_EQ(boxes.calls[0].style, 276);
+  EXPECT_EQ(services::DefaultAnswer(boxes.calls[0].style), services::vbNo);
+  EXPECT_NE(board::PalettePeek(), nullptr);
+  EXPECT_NE(board::BoardSlot().peek(), nullptr);
+
+  boxes.answers = {services::vbYes};
+  ClickTool(p, 23);
+  EXPECT_EQ(board::PalettePeek(), nullptr);
+  EXPECT_EQ(board::BoardSlot().peek(), nullptr);
+  EXPECT_EQ(palette::TttSlot().peek(), nullptr);
+}
+
+TEST_F(Tools, HoverGivesTheTooltipAndMovesTheFrame) {
+  palko& p = Start();
+  const int opacity = Opacity(&p);
+  struct Case {
+    int button;
+    QString tip;
+  };
+  const Case cases[] = {{17, QStringLiteral("مستطيل")}, {0, QStringLiteral("المبرمج")},
+                        {25, QString()}, {28, QStringLiteral("تحبير الصورة")}, {14, QStringLiteral("بروازين")}};
+  for (const Case& c : cases) {
+    forms::Label* l = p.Label4[c.button];
+    ds_test::MoveOver(l);
+    EXPECT_EQ(l->ToolTipText(), c.tip) << c.button;
+    EXPECT_EQ(p.Shape1->Left(), l->Left()) << c.button;
+    EXPECT_EQ(p.Shape1->Top(), l->Top()) << c.button;
+    EXPECT_EQ(p.Shape1->Width(), l->Width()) << c.button;
+    EXPECT_EQ(p.Shape1->Height(), 285) << c.button;
+  }
+  EXPECT_EQ(Opacity(&p), opacity);
+}
+
+}  // namespace
