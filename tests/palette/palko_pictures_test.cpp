@@ -130,7 +130,7 @@ TEST_F(Pictures, EraseAndKeepStoresThePageClearsTheBoardAndDrawsTheMarkerBox) {
   b.setDrawWidth(3);
   ClickTool(p, 21);
   EXPECT_EQ(s.PageCount, 1);
-  EXPECT_EQ(b.pic[1]->picture().image(), drawn);
+  EXPECT_EQ(b.PagePicture(1).image(), drawn);
   EXPECT_EQ(clip.picture.image(), drawn);
   EXPECT_EQ(b.image().pixel(210, 160), kWhitePx);
   EXPECT_EQ(b.Caption(), title);
