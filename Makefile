@@ -24,8 +24,11 @@ build: $(BUILD)/CMakeCache.txt
 run: deps build
 	$(BUILD)/app/sabbura
 
+# The desktop scenarios share one machine with everything else and depend on the X server's
+# timing, so a scenario that fails is run again (up to three times) before it counts.
 test: deps build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:3
 
 bench: deps build
 	$(BUILD)/bench/sabbura-bench

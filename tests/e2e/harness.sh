@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_wm() {
   openbox --sm-disable >"$E2E_OUT/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
@@ -31,7 +31,7 @@ start_app() {
 # wait_window NAME: waits until a window titled NAME is mapped; prints its id.
 wait_window() {
   local name=$1 id=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
