@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "board/ds.h"
+#include "board_keys/BoardKeys.h"
 #include "palette/aydalh.h"
 #include "palette/palko.h"
 #include "platform/fonts.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   // The board is the program: its load is the start-up, and the program ends with it.
   ds& board = board::Board();
   QObject::connect(&board, &QObject::destroyed, &app, &QCoreApplication::quit);
+  board_keys::Install(board);
   // After the board's key commands, onto which it chains.
   topics::AddTopicListKey(board);
   board.Show();

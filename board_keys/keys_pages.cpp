@@ -1,0 +1,115 @@
+// The page keys: the undo copy, keeping and stepping through pages, emptying the store,
+// the grid page and the ring of slots 2 to 11.
+//
+// Pages and the undo copy are kept in memory by the board; the clipboard is only handed
+// the board's image afterwards, never read back.
+
+#include "board/BoardState.h"
+#include "board/ds.h"
+#include "board_keys/BoardKeys.h"
+#include "platform/services/clipboard.h"
+
+namespace board_keys {
+
+namespace {
+
+constexpr int kSlots = 20;
+
+// Slot access goes through the board's page accessors where it has them.
+template <class Board>
+bool SlotFilled(const Board& b, int n) {
+  if constexpr (requires { b.HasPage(n); })
+    return b.HasPage(n);
+  else
+    return !b.pic[n]->picture().isEmpty();
+}
+template <class Board>
+forms::Picture SlotPicture(const Board& b, int n) {
+  if constexpr (requires { b.PagePicture(n); })
+    return b.PagePicture(n);
+  else
+    return b.pic[n]->picture();
+}
+template <class Board>
+void SetSlot(Board& b, int n, const forms::Picture& page) {
+  if constexpr (requires { b.SetPagePicture(n, page); })
+    b.SetPagePicture(n, page);
+  else
+    b.pic[n]->setPicture(page);
+}
+
+}  // namespace
+
+QString BoardKeys::PageTitle() const {
+  const BoardState& s = board::State();
+  return QStringLiteral("  الصورة رقم  ") + platform::LeadingBlank(s.CurrentPage) + QStringLiteral(" من  ") +
+         platform::LeadingBlank(s.PageCount);
+}
+
+void BoardKeys::UndoSnapshot() { board_.TakeUndoSnapshot(); }
+
+void BoardKeys::KeepPage() {
+  // 1.
+  board_.KeepAndClear();
+  // 2. The grip beside the preview's corner, as the toolbar's button draws it.
+  board_.Command6_Click();
+}
+
+void BoardKeys::StepPage(int delta) {
+  BoardState& s = board::State();
+  // 1. A page beyond the count (the ring turned the count back) stays where it is.
+  if (s.CurrentPage <= s.PageCount) {
+    int page = s.CurrentPage + delta;
+    if (page > s.PageCount) page = 1;
+    if (page < 1) page = s.PageCount;
+    s.CurrentPage = static_cast<int16_t>(page);
+  }
+  // 2.
+  for (int n = 1; n <= kSlots; ++n)
+    if (s.CurrentPage == n && SlotFilled(board_, n)) board_.setPicture(SlotPicture(board_, n));
+  // 3.
+  board_.setCaption(PageTitle());
+}
+
+void BoardKeys::NextPage() { StepPage(+1); }
+void BoardKeys::PreviousPage() { StepPage(-1); }
+
+void BoardKeys::EmptyPages() {
+  BoardState& s = board::State();
+  // 1.
+  board_.File2Index = 0;
+  board_.JpegFolderSet = 0;
+  // 2.
+  for (int n = 1; n <= kSlots; ++n) SetSlot(board_, n, forms::Picture());
+  // 3.
+  s.PageCount = 0;
+  s.CurrentPage = 0;
+  // 4.
+  board_.setCaption(QStringLiteral(" "));
+}
+
+void BoardKeys::GridPage() {
+  // 1.
+  board_.TakeUndoSnapshot();
+  // 2.
+  board_.setPicture(forms::Picture());
+  // 3.
+  board_.DrawLinearGrid();
+}
+
+void BoardKeys::RingKeep() {
+  BoardState& s = board::State();
+  const forms::Picture page = board_.Image();
+  // 1.
+  services::Clipboard& clip = services::clipboard();
+  clip.Clear();
+  clip.SetPicture(page);
+  // 2.
+  for (int n = 2; n <= 11; ++n)
+    if (s.PageCount == n || s.PageCount == n + 10) SetSlot(board_, n, page);
+  // 3.
+  s.PageCount = static_cast<int16_t>(s.PageCount + 1);
+  if (s.PageCount == 22) s.PageCount = 2;
+}
+
+}  // namespace board_keys
