@@ -2,28 +2,16 @@
 
 #include <QApplication>
 
+#include "bench/bench_board.h"
 #include "board/BoardState.h"
 #include "board/ds.h"
 #include "board_keys/BoardKeys.h"
-#include "palette/palko.h"
 #include "platform/forms/input.h"
-#include "platform/services/paths.h"
 
 namespace {
 
-ds& FullHdBoard() {
-  services::desktopPaths().SetProgramFolder(QStringLiteral(SABBURA_SOURCE_DIR));
-  palette::Install();
-  ds& b = board::Board();
-  b.setWindowState(forms::kWindowNormal);
-  b.SetClientSize(1920 * 15, 1080 * 15);
-  return b;
-}
-
-void Scribble(ds& b, int n) {
-  b.Line(10 + n % 500, 10, 1900 - n % 700, 1070, 0x000000FF);
-  b.Line(100, 50 + n % 900, 1800, 1000 - n % 800, 0x00FF0000, forms::LineKind::BoxFill);
-}
+using bench_board::FullHdBoard;
+using bench_board::Scribble;
 
 // Ctrl on a drawn full-HD board: the undo copy and the clipboard.
 void BM_KeyCtrlSnapshot1080p(benchmark::State& state) {

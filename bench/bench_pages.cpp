@@ -2,26 +2,14 @@
 
 #include <QApplication>
 
+#include "bench/bench_board.h"
 #include "board/BoardState.h"
 #include "board/ds.h"
-#include "palette/palko.h"
-#include "platform/services/paths.h"
 
 namespace {
 
-ds& FullHdBoard() {
-  services::desktopPaths().SetProgramFolder(QStringLiteral(SABBURA_SOURCE_DIR));
-  palette::Install();
-  ds& b = board::Board();
-  b.setWindowState(forms::kWindowNormal);
-  b.SetClientSize(1920 * 15, 1080 * 15);
-  return b;
-}
-
-void Scribble(ds& b, int n) {
-  b.Line(10 + n % 500, 10, 1900 - n % 700, 1070, 0x000000FF);
-  b.Line(100, 50 + n % 900, 1800, 1000 - n % 800, 0x00FF0000, forms::LineKind::BoxFill);
-}
+using bench_board::FullHdBoard;
+using bench_board::Scribble;
 
 // A drawn full-HD board kept as a page: stored, on the clipboard, and the board cleared.
 void BM_KeepPage1080p(benchmark::State& state) {

@@ -15,29 +15,6 @@ namespace {
 
 constexpr int kSlots = 20;
 
-// Slot access goes through the board's page accessors where it has them.
-template <class Board>
-bool SlotFilled(const Board& b, int n) {
-  if constexpr (requires { b.HasPage(n); })
-    return b.HasPage(n);
-  else
-    return !b.pic[n]->picture().isEmpty();
-}
-template <class Board>
-forms::Picture SlotPicture(const Board& b, int n) {
-  if constexpr (requires { b.PagePicture(n); })
-    return b.PagePicture(n);
-  else
-    return b.pic[n]->picture();
-}
-template <class Board>
-void SetSlot(Board& b, int n, const forms::Picture& page) {
-  if constexpr (requires { b.SetPagePicture(n, page); })
-    b.SetPagePicture(n, page);
-  else
-    b.pic[n]->setPicture(page);
-}
-
 }  // namespace
 
 QString BoardKeys::PageTitle() const {
@@ -66,7 +43,7 @@ void BoardKeys::StepPage(int delta) {
   }
   // 2.
   for (int n = 1; n <= kSlots; ++n)
-    if (s.CurrentPage == n && SlotFilled(board_, n)) board_.setPicture(SlotPicture(board_, n));
+    if (s.CurrentPage == n && board_.HasPage(n)) board_.setPicture(board_.PagePicture(n));
   // 3.
   board_.setCaption(PageTitle());
 }
@@ -80,7 +57,7 @@ void BoardKeys::EmptyPages() {
   board_.File2Index = 0;
   board_.JpegFolderSet = 0;
   // 2.
-  for (int n = 1; n <= kSlots; ++n) SetSlot(board_, n, forms::Picture());
+  for (int n = 1; n <= kSlots; ++n) board_.SetPagePicture(n, forms::Picture());
   // 3.
   s.PageCount = 0;
   s.CurrentPage = 0;
@@ -106,7 +83,7 @@ void BoardKeys::RingKeep() {
   clip.SetPicture(page);
   // 2.
   for (int n = 2; n <= 11; ++n)
-    if (s.PageCount == n || s.PageCount == n + 10) SetSlot(board_, n, page);
+    if (s.PageCount == n || s.PageCount == n + 10) board_.SetPagePicture(n, page);
   // 3.
   s.PageCount = static_cast<int16_t>(s.PageCount + 1);
   if (s.PageCount == 22) s.PageCount = 2;

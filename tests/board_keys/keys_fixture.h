@@ -62,15 +62,7 @@ class BoardKeysTest : public ds_test::BoardWithFakePalette {
     return platform::FromQColor(image.pixelColor(x + 2, 12)) == c;
   }
 
-  // A page slot's picture, through the board's page accessor where it has one.
-  template <class Board = ds>
-  QImage Slot(int n, Board* board = nullptr) {
-    Board& bd = board ? *board : b();
-    if constexpr (requires { bd.PagePicture(n); })
-      return bd.PagePicture(n).image();
-    else
-      return bd.pic[n]->picture().image();
-  }
+  QImage Slot(int n) { return b().PagePicture(n).image(); }
   static QImage Rgb(const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); }
 
   services::FakeClipboard clip;
