@@ -454,6 +454,7 @@ void ds::BindEvents() {
   Image4->Click = [this] { Image4_Click(); };
 
   // Regions, stamps, selections.
+  LayOutRegionTools();
 
   // Pages and undo.
   Command20->Click = [this] { Command20_Click(); };

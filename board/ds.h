@@ -219,8 +219,8 @@ class ds : public forms::Form {
   void PenDrawWidth();
   bool AnyShapeTool() const;
 
-  // Steps that the region, stamp, paste, text and selection tools carry out; until they
-  // are built each does nothing (ds_mouse_pending.cpp).
+  // Steps that the region, stamp, paste, text and selection tools carry out
+  // (ds_regions.cpp, ds_select.cpp).
   void PaintOpenedPicture(float X, float Y);                         // press, left button
   void LassoPress(int Button, int Shift, float X, float Y);          // press, then it ends
   void SelectionPress(int Button, int Shift, float X, float Y);      // press, then it ends
@@ -241,7 +241,32 @@ class ds : public forms::Form {
 
  public:
 
-  // ---------------------------------------------------------------- regions, stamps, selections (ds_regions.cpp)
+  // ---------------------------------------------------------------- regions, stamps, selections (ds_regions.cpp, ds_select.cpp)
+  // The key actions of the selections and the tools' end, for the key commands.
+  void StartRectangularSelection();  // F9
+  void StartFreeFormSelection();     // F10
+  void EndTools();                   // Esc
+  // The handle of a cut-out: a press takes hold of it, a left drag moves the piece.
+  void lblMove_MouseDown(int Button, int Shift, float X, float Y);
+  void lblMove_MouseMove(int Button, int Shift, float X, float Y);
+
+  // The free-form outline's first point, from its press to its release.
+  int32_t LassoFirstX = 0, LassoFirstY = 0;
+  bool LassoHasFirstPoint = false;
+  // The free-form outline while it is drawn, shown over the board but never drawn into it.
+  QWidget* LassoTrail = nullptr;
+
+ private:
+  void LayOutRegionTools();
+  // Region capture steps 4 to 7: Shp's box of the background picture into pich, the
+  // clipboard and Image1.
+  void CaptureShpIntoImage1();
+  void ResetAfterSave();
+  void ShowCutOutBox(double left, double top, double width, double height);
+  void CopyWholeBoard();
+  QPoint PointerOnBoard(const forms::Control& control, float X, float Y) const;
+
+ public:
 
   // ---------------------------------------------------------------- pages and undo (ds_pages.cpp)
   // Keeps the board as the next page and clears it. Past the last slot nothing changes
