@@ -1,58 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QMouseEvent>
-
+#include "board_1080p.h"
 #include "board/BoardState.h"
-#include "board/ds.h"
-#include "palette/palko.h"
-#include "platform/services/layouts.h"
-#include "platform/services/paths.h"
 
 namespace {
-
-// The program's board, maximised on a 1920 x 1080 screen, with its palette; mouse events
-// go through the board's own event handling to the handlers. The desktop's keyboard
-// layout is left alone.
-class Board1080p {
- public:
-  Board1080p() {
-    services::desktopPaths().SetProgramFolder(QStringLiteral(SABBURA_SOURCE_DIR));
-    services::SetLayouts(&layouts_);
-    palette::Install();
-    ds& b = board::Board();
-    b.setWindowState(forms::kWindowNormal);
-    b.resize(1920, 1080);
-    b.Show();
-    QApplication::processEvents();
-    board_ = &b;
-  }
-  ~Board1080p() {
-    board_->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    board::ResetState();
-    services::SetLayouts(nullptr);
-  }
-
-  ds& b() { return *board_; }
-
-  void Send(QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
-            Qt::KeyboardModifiers keys = {}) {
-    QMouseEvent e(type, at, board_->mapToGlobal(at), button, held, keys);
-    QApplication::sendEvent(board_, &e);
-  }
-  void Press(QPointF at, Qt::KeyboardModifiers keys = {}) {
-    Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, keys);
-  }
-  void Move(QPointF at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
-  void Release(QPointF at, Qt::KeyboardModifiers keys = {}) {
-    Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, keys);
-  }
-
- private:
-  services::InProcessLayouts layouts_;
-  ds* board_ = nullptr;
-};
 
 // A point on a long zigzag across the board, 15 pixels on from the last one.
 QPointF Along(int i) {

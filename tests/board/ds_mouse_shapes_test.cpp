@@ -269,11 +269,12 @@ TEST_F(Shapes, EveryDrawingPressKeepsTheBoardAsItWasWithoutCopyingIt) {
   s().StampMode = kTrue16;
   Press({20, 150});
   Release({20, 150});
+  EXPECT_TRUE(clip.calls.isEmpty());
   s().StampMode = kFalse16;
   s().RegionMode = kTrue16;
   Press({20, 150});
+  EXPECT_TRUE(clip.calls.isEmpty());  // the release then puts the captured region there
   Release({20, 150});
-  EXPECT_TRUE(clip.calls.isEmpty());
 }
 
 TEST_F(Shapes, ReleaseLeavesUsEnglishForTheNextLayoutOnce) {

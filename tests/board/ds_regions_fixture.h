@@ -11,6 +11,9 @@
 
 namespace ds_regions_test {
 
+using ds_mouse_test::kBlack;
+using ds_mouse_test::kWhite;
+
 inline constexpr platform::Colour kRed = 0x0000FF;
 inline constexpr platform::Colour kBlue = 0xFF0000;
 

@@ -10,11 +10,7 @@
 
 namespace {
 
-using ds_mouse_test::kBlack;
-using ds_mouse_test::kWhite;
-using ds_regions_test::kBlue;
-using ds_regions_test::kRed;
-using ds_regions_test::RegionTools;
+using namespace ds_regions_test;
 
 class Regions : public RegionTools {
  protected:
