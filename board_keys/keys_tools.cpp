@@ -73,23 +73,8 @@ void BoardKeys::EllipseTool() { board_.Command2_Click(); }
 void BoardKeys::RectangleTool() { board_.Command3_Click(); }
 void BoardKeys::LineTool() { board_.Command5_Click(); }
 
-// The selections and the tools' end are the board's own; until the board offers them
-// these keys do nothing.
-template <class Board>
-void StartFreeForm(Board& b) {
-  if constexpr (requires { b.StartFreeFormSelection(); }) b.StartFreeFormSelection();
-}
-template <class Board>
-void StartRectangle(Board& b) {
-  if constexpr (requires { b.StartRectangularSelection(); }) b.StartRectangularSelection();
-}
-template <class Board>
-void EndBoardTools(Board& b) {
-  if constexpr (requires { b.EndTools(); }) b.EndTools();
-}
-
-void BoardKeys::FreeFormSelection() { StartFreeForm(board_); }
-void BoardKeys::RectangularSelection() { StartRectangle(board_); }
+void BoardKeys::FreeFormSelection() { board_.StartFreeFormSelection(); }
+void BoardKeys::RectangularSelection() { board_.StartRectangularSelection(); }
 
 void BoardKeys::BroadPen() { SetPen(board_, board_.BackColor(), 50); }
 void BoardKeys::NormalPen() { SetPen(board_, board::State().PenColor, 4); }
@@ -106,7 +91,7 @@ void BoardKeys::EndTools() {
     board_.setMousePointer(forms::kPointerCustom);
     throw platform::StepFailure("the pencil pointer cannot be read");
   }
-  EndBoardTools(board_);
+  board_.EndTools();
 }
 
 void BoardKeys::RegionTool() {
