@@ -279,6 +279,7 @@ void palko::BindEvents() {
   onMove(Picture2, &palko::Picture2_MouseMove);
   onMove(Command18, &palko::Command18_MouseMove);
   BindToolEvents();
+  BindTextEvents();
 }
 
 // -------------------------------------------------------------------------- load

@@ -7,7 +7,10 @@
 // The constructor builds the stored layout (palko.cpp). The tool buttons, colours, widths
 // and text entry attach their handlers in their own files.
 
+#include <QTimer>
+
 #include <functional>
+#include <vector>
 
 #include "board/PaletteWindow.h"
 #include "platform/basic.h"
@@ -63,6 +66,27 @@ class palko : public PaletteWindow {
   // The tool row's buttons by index (palko_windows.cpp: the buttons that open windows).
   void Label4_Click(int Index);
 
+  // ---------------------------------------------------------------- text entry (palko_text.cpp)
+  void Label20_Click(int Index);
+  void Label13_Click(int Index);
+  void Combo2_KeyPress(int& KeyAscii);
+  void Combo2_LostFocus();
+  void Combo1_Click();
+  // The code the letter key adds; 0 for the space and backspace keys.
+  static int LetterCode(int Index);
+  // What Combo2 holds until a phrase is chosen.
+  static QString PhrasePlaceholder();
+
+  // ---------------------------------------------------------------- window and page buttons (palko_pages.cpp)
+  void ShowAbout();
+  void ShowFontList();
+  void ShowPhrases();
+  void NextKeptPage();
+  void TakeSnapshot();
+  // Takes every snapshot whose wait is over; a timer runs it while any wait is pending.
+  void CheckSnapshots();
+  int PendingSnapshots() const { return int(snapshotDeadlines_.size()); }
+
   void Command1_Click();
   void Command27_Click();
   void Command15_Click();
@@ -117,6 +141,11 @@ class palko : public PaletteWindow {
   void BuildToolBox();
   void BuildKeys();
   void BindEvents();
+  void BindTextEvents();
+  // Shows the waiting text in the board's label under the toolbar, sized to the text.
+  void ShowWaitingLabel(const QString& text);
+  std::vector<qint64> snapshotDeadlines_;
+  QTimer* snapshotTimer_ = nullptr;
   // Resizes in steps of 200 twips while keepGoing(width) holds, letting events run after
   // each step; the number of steps is worked out first, so a window that does not take the
   // new width cannot keep the loop going.

@@ -72,6 +72,11 @@ void palko::Label4_Click(int Index) {
     case 26: s.PickPenColor = true; break;
     case 27: s.PickFillColor = true; break;
     case 28: InkBoard(); break;
+    case 0: ShowAbout(); break;
+    case 1: ShowFontList(); break;
+    case 18: ShowPhrases(); break;
+    case 22: NextKeptPage(); break;
+    case 31: TakeSnapshot(); break;
     default: break;
   }
 }

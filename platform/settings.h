@@ -13,4 +13,25 @@ QString DedicationCaption();
 // Tests and a future settings source may change it; windows made later show the new text.
 void SetDedicationCaption(const QString& text);
 
+// The program's version: major, minor and revision.
+struct ProgramVersion {
+  int major = 1;
+  int minor = 0;
+  int revision = 0;
+};
+ProgramVersion Version();
+// "النسخة " and the version's three numbers joined by points.
+QString VersionLine();
+
+// The maker's title line, the product's title and the maker's contact line, shown by the
+// intro, the splash window and the about window.
+QString MakerTitle();
+QString ProductTitle();
+QString MakerContact();
+
+// The about window's two credit lines and its closing line.
+QString AboutCreditLine1();
+QString AboutCreditLine2();
+QString AboutClosingLine();
+
 }  // namespace platform

@@ -1,0 +1,215 @@
+#include <QApplication>
+#include <QFocusEvent>
+
+#include "palette/completion.h"
+#include "palette/phrases.h"
+#include "plotter_fixture.h"
+#include "platform/basic.h"
+#include "platform/fonts.h"
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+// Two abbreviations are enough to see when the keys complete.
+QString SmallCompletion(const QString& t) {
+  if (t == U("او")) return U("اوجد");
+  if (t == U("اوجد مج")) return U("اوجد مجال الدالة");
+  return t;
+}
+
+class PaletteTextTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    palette::SetPhraseCompletion(SmallCompletion);
+    p = &Start();
+    b = &board::Board();
+  }
+  void TearDown() override {
+    palette::SetPhraseCompletion(nullptr);
+    WindowFixture::TearDown();
+  }
+  void Keys(std::initializer_list<int> keys) {
+    for (int k : keys) p->Label20_Click(k);
+  }
+  void Type(const QString& text) {
+    for (QChar c : text) {
+      int a = c.unicode() < 128 ? c.unicode() : platform::ToCodePage1256(c);
+      p->Combo2_KeyPress(a);
+    }
+  }
+  // Everything that shows the waiting text agrees with the composed text.
+  void ExpectWaiting(const QString& text) {
+    const BoardState& s = board::State();
+    EXPECT_EQ(s.TextBuffer, text);
+    EXPECT_EQ(s.LastText, text);
+    EXPECT_EQ(s.TextState, 7);
+    EXPECT_EQ(b->Text1->Text(), text);
+    EXPECT_EQ(b->lbltxt->Caption(), text);
+    EXPECT_TRUE(b->lbltxt->isVisibleTo(b));
+    EXPECT_DOUBLE_EQ(b->lbltxt->Left(), 20);
+    EXPECT_DOUBLE_EQ(b->lbltxt->Top(), b->Picture3->Top() - 50);
+  }
+  palko* p = nullptr;
+  ds* b = nullptr;
+};
+
+TEST_F(PaletteTextTest, EveryKeyAddsTheLetterItShowsButKeyOneTheBareAlef) {
+  palette::SetPhraseCompletion(nullptr);
+  for (int k = 2; k <= 34; ++k) {
+    board::State().TextBuffer.clear();
+    p->Label20_Click(k);
+    EXPECT_EQ(board::State().TextBuffer, p->Label20[k]->Caption()) << k;
+  }
+  board::State().TextBuffer.clear();
+  p->Label20_Click(1);
+  EXPECT_EQ(board::State().TextBuffer, QString(QChar(0x0627)));
+  EXPECT_EQ(platform::ToCodePage1256(board::State().TextBuffer[0]), 199);
+}
+
+TEST_F(PaletteTextTest, LettersCompleteAndLeaveTheTextWaiting) {
+  Keys({1, 21});
+  ExpectWaiting(U("اوجد"));
+  // Blank, then two letters make the next rule's phrase.
+  Keys({35, 8, 3});
+  ExpectWaiting(U("اوجد مجال الدالة"));
+  // The label takes the list's font, the board keeps its own.
+  const QString boardFont = b->FontName();
+  EXPECT_EQ(b->lbltxt->FontName(), p->Combo1->Text());
+  EXPECT_EQ(b->FontName(), boardFont);
+  EXPECT_DOUBLE_EQ(b->lbltxt->Width(), b->TextWidth(U("اوجد مجال الدالة")));
+}
+
+TEST_F(PaletteTextTest, BackspaceShortensAndStopsAtEmpty) {
+  Keys({1, 2});
+  Keys({36});
+  ExpectWaiting(U("ا"));
+  Keys({36, 36});
+  ExpectWaiting(QString());
+}
+
+TEST_F(PaletteTextTest, DigitKeysGoInFrontInTheSymbolFaceWithoutCompletion) {
+  p->Label13_Click(1);
+  p->Label13_Click(2);
+  ExpectWaiting(QStringLiteral("RQ"));
+  EXPECT_EQ(b->FontName(), platform::kSymbolFace);
+  EXPECT_EQ(b->lbltxt->FontName(), platform::kSymbolFace);
+  // A letter after a digit completes the whole text, which is no abbreviation.
+  board::State().TextBuffer = U("ا");
+  p->Label13_Click(0);
+  EXPECT_EQ(board::State().TextBuffer, QStringLiteral("P") + U("ا"));
+}
+
+TEST_F(PaletteTextTest, ThePhraseListHoldsItsPhrasesAsWritten) {
+  const QStringList& list = palette::ReadyPhrases();
+  ASSERT_EQ(list.size(), 156);
+  ASSERT_EQ(p->Combo2->ListCount(), 156);
+  for (int i = 0; i < 156; ++i) EXPECT_EQ(p->Combo2->List(i), list[i]);
+  EXPECT_EQ(list[100], list[101]);
+  EXPECT_EQ(list[51], U("أوجد طول  القوس"));
+  EXPECT_EQ(list[74], U("جسم "));
+  EXPECT_EQ(list[76], U("حل المثلث  ا ب ج الذى فيه"));
+  EXPECT_EQ(list[86], U("سيارة  كتلتها"));
+  EXPECT_EQ(list[57], U("أوجد نهــــا"));
+  EXPECT_EQ(p->Combo2->Text(), palko::PhrasePlaceholder());
+}
+
+TEST_F(PaletteTextTest, TypingInThePhraseListCompletesFromTheSecondEntryOn) {
+  p->Combo2->setText(QString());
+  Type(U("أ"));
+  EXPECT_EQ(p->Combo2->Text(), U("أ ب ج د متوازى أضلاع"));
+  EXPECT_EQ(p->Combo2->SelStart(), 1);
+  EXPECT_EQ(p->Combo2->SelLength(), p->Combo2->Text().size() - 1);
+  // The next key replaces the highlighted completion.
+  Type(U("و"));
+  EXPECT_EQ(p->Combo2->Text(), U("أوجد"));
+  // A prefix only the first entry has.
+  p->Combo2->setText(QString());
+  Type(U("أ ب ج د ش"));
+  EXPECT_EQ(p->Combo2->Text(), U("أ ب ج د شبه منحرف فيه"));
+  // Nothing found: the typed text stays, nothing selected.
+  p->Combo2->setText(QString());
+  Type(U("zz"));
+  EXPECT_EQ(p->Combo2->Text(), QStringLiteral("zz"));
+  EXPECT_EQ(p->Combo2->SelLength(), 0);
+}
+
+TEST_F(PaletteTextTest, BackspaceInThePhraseListCutsFromTheCaretAndCompletesAgain) {
+  p->Combo2->setText(U("قضيب منتظم"));
+  p->Combo2->setSelStart(5);
+  int a = 8;
+  p->Combo2_KeyPress(a);
+  EXPECT_EQ(a, 0);
+  // "قضيب" again finds the first entry beginning with it.
+  EXPECT_EQ(p->Combo2->Text(), U("قضيب"));
+  p->Combo2->setSelStart(0);
+  a = 8;
+  p->Combo2_KeyPress(a);
+  EXPECT_EQ(a, 8);
+  EXPECT_EQ(p->Combo2->Text(), U("قضيب"));
+}
+
+TEST_F(PaletteTextTest, EnterSendsTabAndLeavingTakesThePhrase) {
+  board::State().TextBuffer = U("اب");
+  p->Combo2->setVisible(true);
+  p->Combo2->setText(U("حلل"));
+  int a = 13;
+  p->Combo2_KeyPress(a);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(events.sent, QStringList{QStringLiteral("{TAB}")});
+  p->Combo2_LostFocus();
+  const BoardState& s = board::State();
+  EXPECT_EQ(s.TextState, 7);
+  EXPECT_EQ(s.LastText, U("حلل"));
+  EXPECT_EQ(s.TextBuffer, U("اب"));
+  EXPECT_EQ(b->Text1->Text(), U("حلل"));
+  EXPECT_EQ(b->lbltxt->Caption(), U("حلل"));
+  EXPECT_TRUE(b->lbltxt->isVisibleTo(b));
+  EXPECT_EQ(clip.text, U("حلل"));
+  EXPECT_FALSE(p->Combo2->isVisibleTo(p));
+}
+
+TEST_F(PaletteTextTest, LeavingWithoutAPhraseTakesNothing) {
+  p->Combo2->setVisible(true);
+  clip.text = QStringLiteral("kept");
+  p->Combo2_LostFocus();
+  const BoardState& s = board::State();
+  EXPECT_EQ(s.TextState, 0);
+  EXPECT_EQ(s.LastText, QString());
+  EXPECT_EQ(clip.text, QStringLiteral("kept"));
+  EXPECT_FALSE(b->lbltxt->isVisibleTo(b));
+  EXPECT_FALSE(p->Combo2->isVisibleTo(p));
+}
+
+TEST_F(PaletteTextTest, PickingAFontSetsTheBoardAndLabel) {
+  EXPECT_EQ(p->Combo1->Text(), QStringLiteral("Arabic Transparent"));
+  p->Combo1->AddItem(QStringLiteral("DejaVu Sans"));
+  p->Combo1->setVisible(true);
+  p->Combo1->setListIndex(0);
+  EXPECT_EQ(b->FontName(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(b->lbltxt->FontName(), QStringLiteral("DejaVu Sans"));
+  EXPECT_FALSE(p->Combo1->isVisibleTo(p));
+}
+
+TEST_F(PaletteTextTest, KeysAreDrivenByClicks) {
+  ds_test::Mouse(p->Label20[1], QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+  ds_test::Mouse(p->Label20[1], QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton);
+  ds_test::Mouse(p->Label20[21], QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+  ds_test::Mouse(p->Label20[21], QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton);
+  EXPECT_EQ(board::State().TextBuffer, U("اوجد"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaletteTextTest, TypedKeysReachThePhraseList) {
+  p->Combo2->setText(QString());
+  QWidget* edit = p->Combo2;
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, U("أ"));
+  QApplication::sendEvent(edit, &press);
+  EXPECT_EQ(p->Combo2->Text(), U("أ ب ج د متوازى أضلاع"));
+}
+
+}  // namespace
