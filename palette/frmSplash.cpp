@@ -53,7 +53,7 @@ frmSplash::frmSplash() : forms::Form(QStringLiteral("frmSplash")) {
   imgLogo = new forms::Image(Frame1, QStringLiteral("imgLogo"));
   imgLogo->Move(435, 780, 1815, 2385);
   imgLogo->setStretch(true);
-  imgLogo->setPicture(forms::LoadPicture(QStringLiteral(":/splash/logo.png")));
+  imgLogo->setPicture(palette::LogoPicture());
   imgLogo->Click = [this] { imgLogo_Click(); };
   lblVersion = SplashLine(Frame1, "lblVersion", QString(), forms::kAlignCenter, 3870, 1830, 1455, 420, 18, true, true);
   lblPlatform = SplashLine(Frame1, "lblPlatform", QString::fromUtf8("لسنة 2007"), forms::kAlignRight, 4065, 2505, 1320,
@@ -102,6 +102,11 @@ void frmSplash::Form_KeyPress(int& KeyAscii) { Unload(); }
 void frmSplash::Frame1_Click() { Unload(); }
 
 namespace palette {
+
+forms::Picture LogoPicture() {
+  const QImage image(QStringLiteral(":/splash/logo.png"));
+  return image.isNull() ? forms::Picture() : forms::Picture::FromImage(image);
+}
 
 forms::WindowSlot<frmSplash>& SplashSlot() {
   static forms::WindowSlot<frmSplash> slot;

@@ -50,4 +50,7 @@ namespace palette {
 
 forms::WindowSlot<frmSplash>& SplashSlot();
 
+// The program's logo, compiled in; no picture when it cannot be read.
+forms::Picture LogoPicture();
+
 }  // namespace palette

@@ -1,5 +1,6 @@
 #include "palette/frmabout.h"
 
+#include "palette/frmSplash.h"
 #include "platform/settings.h"
 
 namespace {
@@ -30,7 +31,7 @@ frmabout::frmabout() : forms::Form(QStringLiteral("frmabout")) {
   Image1->Move(90, 1110, 855, 930);
   Image1->setStretch(true);
   Image1->setBorderStyle(1);
-  Image1->setPicture(forms::LoadPicture(QStringLiteral(":/splash/logo.png")));
+  Image1->setPicture(palette::LogoPicture());
 
   Line1_0 = new forms::Line(this, QStringLiteral("Line1"), 0);
   Line1_0->setX1(1005);
