@@ -41,7 +41,7 @@ void palko::NextKeptPage() {
   }
   // 2.
   for (int k = 1; k <= 20; ++k) {
-    if (k == s.CurrentPage && !b.pic[k]->picture().isEmpty()) b.setPicture(b.pic[k]->picture());
+    if (k == s.CurrentPage && b.HasPage(k)) b.setPicture(b.PagePicture(k));
   }
 }
 

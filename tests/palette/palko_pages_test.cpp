@@ -52,18 +52,18 @@ TEST_F(PaletteButtonsTest, NextKeptPageStepsWrapsAndShowsOnlyHeldSlots) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pageCount << " " << c.currentPage);
-    for (int k = 1; k <= 20; ++k) b->pic[k]->setPicture(forms::Picture());
+    for (int k = 1; k <= 20; ++k) b->SetPagePicture(k, forms::Picture());
     // Slots 1, 2 and 5 hold a picture each, slot 3 none.
-    b->pic[1]->setPicture(Solid(0xFF0000FFu));
-    b->pic[2]->setPicture(Solid(0xFF00FF00u));
-    b->pic[5]->setPicture(Solid(0xFFFF0000u));
+    b->SetPagePicture(1, Solid(0xFF0000FFu));
+    b->SetPagePicture(2, Solid(0xFF00FF00u));
+    b->SetPagePicture(5, Solid(0xFFFF0000u));
     b->setPicture(Solid(0xFF123456u));
     BoardState& s = board::State();
     s.PageCount = int16_t(c.pageCount);
     s.CurrentPage = int16_t(c.currentPage);
     p->Label4_Click(22);
     EXPECT_EQ(s.CurrentPage, c.expected);
-    const QRgb expected = !c.shows ? 0xFF123456u : b->pic[c.expected]->picture().image().pixel(0, 0);
+    const QRgb expected = !c.shows ? 0xFF123456u : b->PagePicture(c.expected).image().pixel(0, 0);
     EXPECT_EQ(BackgroundAt(0, 0), expected);
   }
 }
