@@ -1,3 +1,6 @@
+#include <QAbstractItemView>
+#include <QApplication>
+
 #include "board/BoardState.h"
 #include "board/ds.h"
 #include "palette/completion.h"
@@ -138,6 +141,10 @@ void palko::Combo2_KeyPress(int& KeyAscii) {
 }
 
 void palko::Combo2_LostFocus() {
+  // Opening its own list moves the focus to the list; the user has not left yet.
+  if (QApplication::activePopupWidget() != nullptr &&
+      QApplication::activePopupWidget() == Combo2->view()->window())
+    return;
   ds& b = board::Board();
   BoardState& s = board::State();
   const QString t = Combo2->Text();

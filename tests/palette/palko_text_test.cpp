@@ -213,3 +213,27 @@ TEST_F(PaletteTextTest, TypedKeysReachThePhraseList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaletteTextTest, OpeningItsOwnListDoesNotTakeThePhrase) {
+  p->Show();
+  p->Label4_Click(18);
+  p->activateWindow();
+  p->Combo2->setFocus();
+  QApplication::processEvents();
+  p->Combo2->setText(U("حلل"));
+  p->Combo2->showPopup();
+  QApplication::processEvents();
+  EXPECT_TRUE(p->Combo2->isVisibleTo(p));
+  EXPECT_EQ(board::State().TextState, 0);
+  p->Combo2->hidePopup();
+  QApplication::processEvents();
+  // Leaving it afterwards takes what it holds.
+  p->Command1->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(board::State().LastText, U("حلل"));
+  EXPECT_FALSE(p->Combo2->isVisibleTo(p));
+}
+
+}  // namespace
