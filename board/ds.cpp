@@ -10,6 +10,7 @@
 #include "platform/basic.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
+#include "platform/forms/layout.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/twips.h"
 #include "platform/services/paths.h"
@@ -25,25 +26,11 @@ constexpr Colour kWhite = 0x00FFFFFFu;
 constexpr Colour kBlack = 0x00000000u;
 
 forms::FontSpec Arabic(double size, bool bold = true) {
-  forms::FontSpec f;
-  f.name = QStringLiteral("Arabic Transparent");
-  f.size = size;
-  f.bold = bold;
-  f.charset = 178;
-  return f;
+  return forms::StoredFont(QStringLiteral("Arabic Transparent"), size, bold);
 }
 
-template <class T>
-T* Place(T* c, double left, double top, double width, double height) {
-  c->Move(left, top, width, height);
-  return c;
-}
-
-// The windows' own pictures are compiled in.
-forms::Picture Resource(const char* path) {
-  const QImage image(QString::fromLatin1(path));
-  return image.isNull() ? forms::Picture() : forms::Picture::FromImage(image);
-}
+using forms::Place;
+using forms::Resource;
 
 forms::CommandButton* Button(QWidget* in, const char* name, const QString& caption, Colour back, double size,
                              const QString& tip) {

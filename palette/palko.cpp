@@ -6,6 +6,7 @@
 #include "board/BoardState.h"
 #include "board/ds.h"
 #include "platform/basic.h"
+#include "platform/forms/layout.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/twips.h"
 #include "platform/services/events.h"
@@ -20,26 +21,12 @@ constexpr Colour kBlack = 0x000000u;
 constexpr Colour kWhite = 0xFFFFFFu;
 constexpr Colour kYellow = 0x00FFFFu;
 
-forms::FontSpec Font(const char* name, double size, bool bold = true, int charset = 178) {
-  forms::FontSpec f;
-  f.name = QString::fromLatin1(name);
-  f.size = size;
-  f.bold = bold;
-  f.charset = charset;
-  return f;
+forms::FontSpec Font(const char* name, double size, bool bold = true, int charset = forms::kArabicFontCharset) {
+  return forms::StoredFont(QString::fromLatin1(name), size, bold, charset);
 }
 
-template <class T>
-T* Place(T* c, double left, double top, double width, double height) {
-  c->Move(left, top, width, height);
-  return c;
-}
-
-// The windows' own pictures are compiled in.
-forms::Picture Resource(const char* path) {
-  const QImage image(QString::fromLatin1(path));
-  return image.isNull() ? forms::Picture() : forms::Picture::FromImage(image);
-}
+using forms::Place;
+using forms::Resource;
 
 forms::Label* Swatch(QWidget* in, const QString& name, int index, Colour back) {
   auto* l = new forms::Label(in, name, index);
