@@ -1,6 +1,8 @@
 #include "platform/forms/controls.h"
 
+#include <QMetaObject>
 #include <QPainter>
+#include <QPointer>
 #include <QPaintEvent>
 #include <algorithm>
 #include <cmath>
@@ -491,15 +493,39 @@ void CheckBox::LookChanged() { ApplyTo(this, QPalette::Window, QPalette::WindowT
 
 // --- Frame
 
+// Draws the frame's caption letters only, so a control under the caption keeps its face
+// around them; the mouse goes through to what lies below.
+class FrameCaptionInk : public QWidget {
+ public:
+  explicit FrameCaptionInk(Frame* frame) : QWidget(frame), frame_(frame) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    int baseline = 0;
+    const QRect band = frame_->CaptionBand(&baseline);
+    QPainter p(this);
+    p.setFont(frame_->font());
+    p.setPen(frame_->ForeQColor());
+    p.drawText(QPoint(2, baseline - band.top()), frame_->caption_);
+  }
+
+ private:
+  Frame* frame_;
+};
+
 Frame::Frame(QWidget* container, const QString& name, int index)
     : ControlWidget<QWidget>(container), TextLook(kButtonFace, kButtonText) {
   SetName(name, index);
   caption_ = name;
+  ink_ = new FrameCaptionInk(this);
   LookChanged();
 }
 
 void Frame::setCaption(const QString& c) {
   caption_ = c;
+  PlaceCaption();
   update();
 }
 
@@ -510,27 +536,57 @@ void Frame::setBorderStyle(int style) {
 
 void Frame::LookChanged() {
   setFont(QtFontOf(fontSpec()));
+  PlaceCaption();
   update();
+}
+
+bool Frame::event(QEvent* e) {
+  // Controls made in the frame later are raised over what was there; the caption stays on top.
+  if (ink_ && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished)) {
+    QPointer<QWidget> ink = ink_;
+    QMetaObject::invokeMethod(
+        this, [ink] { if (ink) ink->raise(); }, Qt::QueuedConnection);
+    if (e->type() == QEvent::ChildPolished) ink_->raise();
+  }
+  return ControlWidget<QWidget>::event(e);
+}
+
+// The band is as tall as the caption's ink as well as the font's line: dots and marks may
+// reach past the font's ascent and descent.
+QRect Frame::CaptionBand(int* baseline) const {
+  if (caption_.isEmpty()) {
+    if (baseline) *baseline = 0;
+    return QRect();
+  }
+  const QFontMetrics fm(font());
+  const QRect ink = fm.boundingRect(caption_);
+  const int above = std::max(fm.ascent(), -ink.top() + 1);
+  const int below = std::max(fm.descent(), ink.bottom() + 2);
+  if (baseline) *baseline = above;
+  const int w = std::max(fm.horizontalAdvance(caption_), ink.right() + 1);
+  return QRect(8, 0, w + 4, above + below);
+}
+
+void Frame::PlaceCaption() {
+  if (!ink_) return;
+  const QRect band = CaptionBand();
+  ink_->setGeometry(band);
+  ink_->setVisible(!band.isEmpty());
+  ink_->update();
 }
 
 void Frame::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), BackQColor());
-  const QFontMetrics fm(font());
-  const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
+  const QRect band = CaptionBand();
+  const int top = band.height() / 2;
   if (border_) {
     p.setPen(QColor(128, 128, 128));
     p.drawRect(QRect(0, top, width() - 2, height() - top - 2));
     p.setPen(QColor(255, 255, 255));
     p.drawRect(QRect(1, top + 1, width() - 2, height() - top - 2));
   }
-  if (!caption_.isEmpty()) {
-    const int w = fm.horizontalAdvance(caption_);
-    const QRect text(8, 0, w + 4, fm.height());
-    p.fillRect(text, BackQColor());
-    p.setPen(ForeQColor());
-    p.drawText(text, Qt::AlignCenter, caption_);
-  }
+  if (!band.isEmpty()) p.fillRect(band, BackQColor());
 }
 
 // --- PictureBox

@@ -316,12 +316,21 @@ class Frame : public ControlWidget<QWidget>, public TextLook {
   void setBorderStyle(int style);
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent*) override;
   void LookChanged() override;
 
  private:
+  friend class FrameCaptionInk;
+  // The band the border leaves clear for the caption, and the caption's baseline in it.
+  QRect CaptionBand(int* baseline = nullptr) const;
+  void PlaceCaption();
+
   QString caption_;
   int border_ = 1;
+  // The caption's letters lie above the frame's controls, which stored layouts often put
+  // close under a caption whose marks reach below the font's line.
+  QWidget* ink_ = nullptr;
 };
 
 // A container with its own persistent image and scale.
