@@ -581,7 +581,7 @@ void ds::Form_Unload(int& Cancel) {
 
 void ds::Form_Click() {
   // 1.
-  if (Caption() == board::ViewerHint()) setCaption(board::DedicationCaption());
+  if (Caption() == board::ViewerHint()) SetPlainTitle(board::DedicationCaption());
   // 2.
   Dir1->hide();
   Drive1->hide();

@@ -91,7 +91,7 @@ void ds::KeepAndClear(bool setTitle) {
   // 1.
   s.PageCount = static_cast<int16_t>(s.PageCount + 1);
   // 2.
-  if (setTitle) setCaption(QStringLiteral("  الصورة رقم  ") + QStringLiteral(" ") + QString::number(s.PageCount));
+  if (setTitle) SetPlainTitle(QStringLiteral("  الصورة رقم  ") + QStringLiteral(" ") + QString::number(s.PageCount));
   // 3.
   HandToClipboard(page);
   // 4. A count the keys set below zero stores nothing, like one past the last slot.
