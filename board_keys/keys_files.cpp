@@ -218,18 +218,15 @@ void PreviousListed(ds& b) { ShowListed(b, -1); }
 // -------------------------------------------------------------------------- Insert
 
 void PaintViewer(ds& b) {
-  // A failure ends Insert alone; the key press goes on.
-  TryStep([&] {
-    // 1.
-    b.setPicture(forms::Picture());
-    // 2.
-    b.PaintPicture(b.Picture2->picture(), 0, 0, 1000, 750);
-    // The title names the list's first entry, not the viewer's picture, so F7 has no
-    // file to rewrite.
-    QString first;
-    TryStep([&] { first = b.File1->List(0); });
-    b.SetPlainTitle(ds::ListedFile(b.Dir1->Path(), first));
-  });
+  // 1.
+  b.setPicture(forms::Picture());
+  // 2. An empty viewer fails here.
+  b.PaintPicture(b.Picture2->picture(), 0, 0, 1000, 750);
+  // The title names the list's first entry, not the viewer's picture, so F7 has no file
+  // to rewrite.
+  QString first;
+  TryStep([&] { first = b.File1->List(0); });
+  b.SetPlainTitle(ds::ListedFile(b.Dir1->Path(), first));
 }
 
 // -------------------------------------------------------------------------- Enter

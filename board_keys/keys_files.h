@@ -6,8 +6,8 @@
 //
 // The key dispatcher checks each key's conditions (label hidden, modifier state) and
 // calls these. A failing step throws platform::StepFailure, which ends the key press;
-// the list keys (NextListed, PreviousListed) skip their failing steps instead, and
-// PaintViewer swallows its own failure, so neither ever throws.
+// the list keys (NextListed, PreviousListed) skip their failing steps instead and never
+// throw. A failure of PaintViewer is meant to end only that command.
 
 #include <QImage>
 #include <QString>

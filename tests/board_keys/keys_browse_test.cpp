@@ -180,10 +180,10 @@ TEST_F(Browse, InsertPaintsTheViewersPictureOnACleanBoardAndNamesNoCurrentFile) 
   EXPECT_TRUE(b.CurrentPictureFile.isEmpty());
 }
 
-TEST_F(Browse, InsertWithAnEmptyViewerClearsTheBoardAndGivesUpOnItselfOnly) {
+TEST_F(Browse, InsertWithAnEmptyViewerLeavesTheBoardClearedAndTheTitle) {
   ds& b = Board();
   b.SetPictureTitle(Path("x.jpg"));
-  ASSERT_TRUE(Press([&] { board_keys::PaintViewer(b); }));  // the key press goes on
+  EXPECT_FALSE(Press([&] { board_keys::PaintViewer(b); }));
   EXPECT_EQ(b.Image().image(), Solid(kWhite, 64, 48));
   EXPECT_EQ(b.Caption(), Path("x.jpg"));
 }
