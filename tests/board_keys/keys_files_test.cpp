@@ -269,7 +269,9 @@ TEST_F(FileKeys, RewriteDoesNothingWhileNoPictureFileIsCurrent) {
     EXPECT_EQ(AllFiles(), files);
     EXPECT_EQ(Bytes(Path("geo/geo00.jpg")), page);
     EXPECT_TRUE(Messages().isEmpty());
-    if (!before) EXPECT_EQ(b.Caption(), QStringLiteral("السبورة"));
+    if (!before) {
+      EXPECT_EQ(b.Caption(), QStringLiteral("السبورة"));
+    }
     ds_test::UnloadEverything();
     QDir(Path("geo")).removeRecursively();
   }
