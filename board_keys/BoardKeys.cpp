@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "board/ds.h"
+#include "board_keys/keys_files.h"
 #include "platform/forms/input.h"
 
 namespace board_keys {
@@ -43,6 +44,7 @@ BoardKeys::BoardKeys(ds& board) : board_(board) {
   slots_[27].rule = FailureRule::SkipsFailingSteps;
   slots_[28].rule = FailureRule::SkipsFailingSteps;
   slots_[29].rule = FailureRule::AbandonsOnlyItself;
+  FillFileKeys(*this, board_);
 }
 
 void BoardKeys::Fill(int order, std::function<void()> command) {

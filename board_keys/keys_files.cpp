@@ -12,6 +12,7 @@
 
 #include "board/Texts.h"
 #include "board/ds.h"
+#include "board_keys/BoardKeys.h"
 #include "platform/basic.h"
 #include "platform/forms/picture.h"
 #include "platform/jpeg/jpeg.h"
@@ -242,6 +243,21 @@ void PaintPartners(ds& b, double top, double heightCut) {
     b.pich->setPicture(forms::LoadPicture(Entry(*b.File1, i)));
     b.PaintPicture(b.pich->picture(), 0, top, b.Picture2->Width(), b.Picture2->Height() - heightCut);
   }
+}
+
+// -------------------------------------------------------------------------- the key order
+
+void FillFileKeys(BoardKeys& keys, ds& b) {
+  keys.Fill(15, [&b] { ToggleViewer(b); });
+  keys.Fill(20, [&b] { SavePage(b); });
+  keys.Fill(21, [&b] { PreviousSaved(b); });
+  keys.Fill(22, [&b] { NextSaved(b); });
+  keys.Fill(23, [&b] { RewritePage(b); });
+  keys.Fill(27, [&b] { NextListed(b); });
+  keys.Fill(28, [&b] { PreviousListed(b); });
+  keys.Fill(29, [&b] { PaintViewer(b); });
+  keys.Fill(30, [&b] { PaintPartners(b, 300, 300); });
+  keys.Fill(31, [&b] { PaintPartners(b, 240, 0); });
 }
 
 }  // namespace board_keys

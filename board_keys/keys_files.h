@@ -16,6 +16,11 @@ class ds;
 
 namespace board_keys {
 
+class BoardKeys;
+
+// Puts the commands below into their places of the key order.
+void FillFileKeys(BoardKeys& keys, ds& b);
+
 // The message shown when a page was meant to be written and nothing was.
 QString PageNotSavedText();
 

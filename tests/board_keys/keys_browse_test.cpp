@@ -1,7 +1,10 @@
 // The picture keys: saved pages (Up, Down), the picture list (PgUp, PgDn), the viewer
 // (F12, Insert) and partner pictures (Enter, Shift+Enter).
 
+#include "board/BoardState.h"
+#include "board_keys/BoardKeys.h"
 #include "keys_files_fixture.h"
+#include "platform/forms/input.h"
 
 namespace {
 
@@ -197,6 +200,86 @@ TEST_F(Browse, F12ShowsThenHidesTheViewerWithItsBarsUnderTheHint) {
     EXPECT_EQ(b.HScroll1->Visible(), shown);
     EXPECT_EQ(b.Caption(), board::ViewerHint());
   }
+}
+
+// -------------------------------------------------------------------------- in the key order
+
+namespace k = forms::key;
+
+class Keyed : public Browse {
+ protected:
+  void Key(ds& b, int code, int shift = 0) {
+    board_keys::BoardKeys keys(b);
+    keys.Form_KeyDown(code, shift);
+  }
+  platform::Colour Pen() const { return board::State().PenColor; }
+};
+
+TEST_F(Keyed, PageKeysActWhateverModifierIsHeld) {
+  ds& b = Board();
+  boxes.inputs.push_back(QStringLiteral("geo"));
+  Key(b, k::F(6), 1);
+  Key(b, k::F(6), 2);
+  EXPECT_EQ(AllFiles(), QStringList({"geo/geo00.jpg", "geo/geo01.jpg"}));
+  b.Line(0, 0, 63, 47, 0x00FF0000, forms::LineKind::BoxFill);
+  Key(b, k::F(7), 2);
+  EXPECT_LT(Distance(QImage(Path("geo/geo01.jpg")).pixel(30, 30), qRgb(0, 0, 255)), 12);
+}
+
+TEST_F(Keyed, UpWhileATextWaitsResizesTheTextAndLeavesTheSavedPages) {
+  ds& b = Board();
+  boxes.inputs.push_back(QStringLiteral("geo"));
+  for (int i = 0; i < 3; ++i) Key(b, k::F(6));
+  b.File2Index = 0;
+  b.lbltxt->setVisible(true);
+  const double size = b.FontSize();
+  Key(b, k::Up);
+  EXPECT_EQ(b.File2Index, 0);
+  EXPECT_EQ(b.FontSize(), size + 2);
+  b.lbltxt->setVisible(false);
+  Key(b, k::Up);
+  EXPECT_EQ(b.File2Index, 2);
+  EXPECT_EQ(b.Caption(), Path("geo/geo02.jpg"));
+}
+
+TEST_F(Keyed, EnterPaintsPartnersOnlyWithNoModifierOrShiftAlone) {
+  struct Case {
+    int shift;
+    int top;  // -1: nothing painted
+  } cases[] = {{0, 240}, {1, 300}, {2, -1}, {4, -1}, {3, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shift);
+    ds& b = Board(1000, 960);
+    PictureList(b, {{"a7.jpg", qRgb(0, 0, 255)}, {"g7.jpg", 0}});
+    b.File1Index = 1;
+    Key(b, k::Return, c.shift);
+    EXPECT_EQ(At(b, 500, 299) != kWhite, c.top == 240);
+    EXPECT_EQ(At(b, 500, 300) != kWhite, c.top != -1);
+    if (c.shift == 4) {
+      EXPECT_EQ(Pen(), 0x0000FFu);  // only the colour step
+    }
+    ds_test::UnloadEverything();
+    QDir(Path("pics")).removeRecursively();
+  }
+}
+
+TEST_F(Keyed, AFailingInsertOrPageKeyLetsTheRestOfTheKeyPressRun) {
+  ds& b = Board();
+  Key(b, k::Insert, forms::kAltMask);
+  EXPECT_EQ(b.Image().image(), Solid(kWhite, 64, 48));
+  EXPECT_EQ(Pen(), 0x0000FFu);
+
+  PictureList(b, {{"a.bmp", qRgb(255, 0, 0)}, {"b.wmf", 0}});
+  Key(b, k::PageUp, forms::kAltMask);
+  EXPECT_EQ(b.Caption(), Path("pics/b.wmf"));
+  EXPECT_NE(Pen(), 0x0000FFu);  // the next colour of the cycle
+
+  // Up on an empty list ends the key press before the colour step.
+  const platform::Colour pen = Pen();
+  QDir(drive).mkdir("none");
+  b.Dir2->setPath(Path("none"));
+  Key(b, k::Up, forms::kAltMask);
+  EXPECT_EQ(Pen(), pen);
 }
 
 }  // namespace
