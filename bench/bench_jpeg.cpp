@@ -12,6 +12,9 @@
 
 #include <jpeglib.h>
 
+#include "bench_board.h"
+#include "board_keys/keys_files.h"
+#include "platform/forms/picture.h"
 #include "platform/jpeg/jpeg.h"
 
 namespace {
@@ -35,18 +38,23 @@ QImage Board1080p() {
   return img;
 }
 
-// One page as F6 makes it: encode the board and put it under a new name in the folder.
+// One F6 page of a full-HD board: its pixels taken, encoded, written under the next number.
 void BM_JpegPage1080p(benchmark::State& state) {
-  const QImage board = Board1080p();
+  ds& b = bench_board::FullHdBoard();
+  b.setPicture(forms::Picture::FromImage(Board1080p()));
   QTemporaryDir dir;
-  int n = 0;
+  services::desktopPaths().SetDriveRoot(dir.path());
+  QDir(dir.path()).mkdir(QStringLiteral("geo"));
+  b.JpegBaseName = QStringLiteral("geo");
+  b.JpegFolderSet = 1;
   for (auto _ : state) {
-    const QString path = dir.filePath(QStringLiteral("geo%1.jpg").arg(n++));
-    if (jpeg::WritePageAtomically(board, path) != jpeg::WriteResult::Written) state.SkipWithError("write failed");
+    b.JpegCounter = 0;
+    board_keys::SavePage(b);
     state.PauseTiming();
-    QFile::remove(path);
+    if (!QFile::remove(QDir(dir.path()).filePath(QStringLiteral("geo/geo00.jpg")))) state.SkipWithError("no page");
     state.ResumeTiming();
   }
+  services::desktopPaths().SetDriveRoot(QString());
 }
 BENCHMARK(BM_JpegPage1080p)->Unit(benchmark::kMillisecond);
 
