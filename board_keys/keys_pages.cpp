@@ -45,7 +45,7 @@ void BoardKeys::StepPage(int delta) {
   for (int n = 1; n <= kSlots; ++n)
     if (s.CurrentPage == n && board_.HasPage(n)) board_.setPicture(board_.PagePicture(n));
   // 3.
-  board_.setCaption(PageTitle());
+  board_.SetPlainTitle(PageTitle());
 }
 
 void BoardKeys::NextPage() { StepPage(+1); }
@@ -62,7 +62,7 @@ void BoardKeys::EmptyPages() {
   s.PageCount = 0;
   s.CurrentPage = 0;
   // 4.
-  board_.setCaption(QStringLiteral(" "));
+  board_.SetPlainTitle(QStringLiteral(" "));
 }
 
 void BoardKeys::GridPage() {

@@ -6,7 +6,9 @@
 #include <QMap>
 #include <array>
 
+#include "board_keys/BoardKeys.h"
 #include "keys_files_fixture.h"
+#include "platform/forms/input.h"
 
 namespace {
 
@@ -249,6 +251,11 @@ TEST_F(FileKeys, RewriteDoesNothingWhileNoPictureFileIsCurrent) {
   const std::pair<const char*, std::function<void(ds&)>> cases[] = {
       {"start-up", nullptr},
       {"a page kept", [](ds& b) { b.KeepAndClear(); }},
+      {"Home", [](ds& b) { board_keys::BoardKeys(b).Form_KeyDown(forms::key::Home, 0); }},
+      {"a page shown", [](ds& b) {
+         b.KeepAndClear();
+         board_keys::BoardKeys(b).Form_KeyDown(forms::key::Left, 0);
+       }},
       {"the viewer hint", [](ds& b) { board_keys::ToggleViewer(b); }},
       {"Insert", [](ds& b) {
          b.Picture2->setPicture(forms::Picture::FromImage(file_keys::Solid(qRgb(0, 0, 255))));
