@@ -16,7 +16,14 @@ sleep 0.3
 
 xdotool windowactivate --sync "$board" 2>/dev/null || true
 xdotool key F6
-sleep 1
+# The folder prompt takes the focus.
+for _ in $(seq 100); do
+  active=$(xdotool getactivewindow 2>/dev/null || true)
+  [ -n "$active" ] && [ "$active" != "$board" ] && break
+  sleep 0.1
+done
+[ "$active" != "$board" ] || fail "F6 showed no folder prompt"
+sleep 0.3
 xdotool type --delay 50 geo
 xdotool key Return
 page="$HOME/geo/geo00.jpg"
