@@ -95,8 +95,13 @@ TEST(PagesOnTheDesktop, TwentyDrawnFullHdPagesTakeAByteAPixel) {
   // shown, the clipboard's picture of the last keep and the window's buffers, whole
   // pictures each. Pages at three bytes a pixel would be far over this.
   const long page = 1920L * 1080 * 4 / 1024;
+#if defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer's shadow memory and quarantine make resident sizes meaningless.
+  (void)page;
+#else
   EXPECT_LT(after - before, 20 * page / 4 + 6 * page);
   EXPECT_LT(after, 200 * 1024) << "twenty drawn full-HD pages fit in 200 MiB";
+#endif
   b.Unload();
   Settle(200);
 }
