@@ -245,7 +245,9 @@ class ds : public forms::Form {
   // The key actions of the selections and the tools' end, for the key commands.
   void StartRectangularSelection();  // F9
   void StartFreeFormSelection();     // F10
-  void EndTools();                   // Esc
+  // Esc. With pointerRequired, an unreadable pencil pointer fails the step right after the
+  // pointer is chosen, so the rest of the tools stay as they are.
+  void EndTools(bool pointerRequired = false);
   // The handle of a cut-out: a press takes hold of it, a left drag moves the piece.
   void lblMove_MouseDown(int Button, int Shift, float X, float Y);
   void lblMove_MouseMove(int Button, int Shift, float X, float Y);

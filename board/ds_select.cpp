@@ -10,6 +10,7 @@
 #include "board/BoardState.h"
 #include "board/ds.h"
 #include "platform/basic.h"
+#include "platform/cursors.h"
 
 namespace {
 
@@ -94,11 +95,19 @@ void ds::StartFreeFormSelection() {
   Trail(LassoTrail)->End();
 }
 
-void ds::EndTools() {
+void ds::EndTools(bool pointerRequired) {
   BoardState& s = board::State();
   s.FileStampMode = kFalse16;
   const double size = ScaleX(500, forms::kScalePixels, ScaleMode());
   TryStep([&] { Image6->Move(Image6->Left(), Image6->Top(), size, size); });
+  if (pointerRequired) {
+    bool readable = false;
+    platform::LoadCursorFile(board::CursorsFile(QStringLiteral("pencil.cur")), &readable);
+    if (!readable) {
+      setMousePointer(forms::kPointerCustom);
+      throw platform::StepFailure("the pencil pointer cannot be read");
+    }
+  }
   // A missing pencil file leaves the pointer as it was; the tools end all the same.
   pin();
   Shape1->hide();

@@ -5,7 +5,6 @@
 #include "board/PaletteWindow.h"
 #include "board/ds.h"
 #include "board_keys/BoardKeys.h"
-#include "platform/cursors.h"
 #include "platform/forms/cursors.h"
 #include "platform/services/layouts.h"
 
@@ -80,18 +79,8 @@ void BoardKeys::BroadPen() { SetPen(board_, board_.BackColor(), 50); }
 void BoardKeys::NormalPen() { SetPen(board_, board::State().PenColor, 4); }
 
 void BoardKeys::EndTools() {
-  // Without a readable pencil pointer the tools do not end: the key press stops after the
-  // pointer step, as a failing load of the pointer stops it.
-  bool readable = false;
-  platform::LoadCursorFile(board::CursorsFile(QStringLiteral("pencil.cur")), &readable);
-  if (!readable) {
-    board::State().FileStampMode = kFalse16;
-    const double size = board_.ScaleX(500, forms::kScalePixels, board_.ScaleMode());
-    board_.Image6->Move(board_.Image6->Left(), board_.Image6->Top(), size, size);
-    board_.setMousePointer(forms::kPointerCustom);
-    throw platform::StepFailure("the pencil pointer cannot be read");
-  }
-  board_.EndTools();
+  // Without a readable pencil pointer the key press stops after the pointer step.
+  board_.EndTools(/*pointerRequired=*/true);
 }
 
 void BoardKeys::RegionTool() {
