@@ -1,6 +1,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -109,6 +112,37 @@ TEST_F(Registry, ListShowsEntriesUnderTheirHeadingsAndOpensThem) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->loads, 1);
   EXPECT_EQ(w->Caption(), QString::fromUtf8("تمرين القسمة"));
+}
+
+TEST_F(Registry, ALongListFitsTheScreenAndItsLastEntryIsReachedByScrolling) {
+  for (int i = 0; i < 50; ++i)
+    registry.Add(QStringLiteral("long%1").arg(i), topics::StatisticsSubject(), QString::fromUtf8("تمرين طويل %1").arg(i),
+                 [] { return new practice; });
+  topics::TopicList list(registry);
+  list.Show();
+  QCoreApplication::processEvents();
+  const QRect room = list.screen()->availableGeometry();
+  EXPECT_LE(list.height(), room.height());
+  EXPECT_LE(list.width(), room.width());
+
+  auto* area = list.findChild<QScrollArea*>(QStringLiteral("TopicScroll"));
+  ASSERT_NE(area, nullptr);
+  auto shown = [area](QWidget* w) {
+    return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint()), w->size()));
+  };
+  forms::Label* last = nullptr;
+  for (auto* e : list.entries)
+    if (e->Caption() == QString::fromUtf8("تمرين طويل 49")) last = e;
+  ASSERT_NE(last, nullptr);
+  EXPECT_FALSE(shown(last));  // below the shown part at first
+  EXPECT_TRUE(shown(list.headings[0]));
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());  // as the wheel takes it
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(shown(last));
+  Click(last);
+  auto* w = registry.peek("long49");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(Registry, HeldWindowsAreReachedThroughTheirGetter) {

@@ -1,6 +1,10 @@
 #include "topics/common/topic_list.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/forms/twips.h"
@@ -15,6 +19,8 @@ constexpr int kRowPx = 34;
 constexpr int kHeadingGapPx = 10;
 constexpr int kColumnGapPx = 24;
 constexpr int kMinColumnPx = 160;
+// Room left on the screen around the list for its title bar and frame.
+constexpr int kScreenRoomPx = 48;
 
 forms::FontSpec HeadingFont() { return {QStringLiteral("Arabic Transparent"), 16, true, false, false, kArabicCharset}; }
 forms::FontSpec EntryFont() { return {QStringLiteral("Arabic Transparent"), 13, true, false, false, kArabicCharset}; }
@@ -71,12 +77,39 @@ void TopicList::Build() {
   size_t longest = 0;
   for (const auto& c : columns) longest = std::max(longest, c.size());
   const int height = kMarginPx * 2 + kRowPx + kHeadingGapPx + static_cast<int>(std::max<size_t>(longest, 1)) * kRowPx;
-  SetClientSize(Tw(total), Tw(height));
+
+  // The columns lie on a page of their own that scrolls when it is larger than the screen.
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TopicPage"));
+  page->setFixedSize(total, height);
+  auto* area = new QScrollArea(this);
+  area->setObjectName(QStringLiteral("TopicScroll"));
+  area->setFrameShape(QFrame::NoFrame);
+  QPalette back = area->palette();
+  back.setColor(QPalette::Window, platform::ToQColor(kListBack));
+  area->setPalette(back);
+  area->viewport()->setAutoFillBackground(true);
+  page->setAutoFillBackground(true);
+  page->setPalette(back);
+  area->setWidget(page);
+
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry().adjusted(0, 0, -kScreenRoomPx, -kScreenRoomPx) : QRect();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  int shownWidth = total, shownHeight = height;
+  if (!room.isEmpty()) {
+    const bool tall = height > room.height();
+    const bool wide = total + (tall ? bar : 0) > room.width();
+    shownHeight = std::min(height + (wide ? bar : 0), room.height());
+    shownWidth = std::min(total + (tall ? bar : 0), room.width());
+  }
+  SetClientSize(Tw(shownWidth), Tw(shownHeight));
+  area->setGeometry(0, 0, shownWidth, shownHeight);
 
   int right = total - kMarginPx;
   for (int s = 0; s < subjects.size(); ++s) {
     const int left = right - widths[s];
-    auto* h = Text(this, QStringLiteral("Heading"), s, HeadingFont(), platform::RGB(255, 255, 0),
+    auto* h = Text(page, QStringLiteral("Heading"), s, HeadingFont(), platform::RGB(255, 255, 0),
                    forms::kAlignCenter, subjects[s]);
     h->Move(Tw(left), Tw(kMarginPx), Tw(widths[s]), Tw(kRowPx));
     headings.push_back(h);
@@ -84,7 +117,7 @@ void TopicList::Build() {
     int top = kMarginPx + kRowPx + kHeadingGapPx;
     for (const auto* e : columns[s]) {
       const int index = static_cast<int>(entries.size());
-      auto* l = Text(this, QStringLiteral("Entry"), index, EntryFont(), platform::RGB(255, 255, 255),
+      auto* l = Text(page, QStringLiteral("Entry"), index, EntryFont(), platform::RGB(255, 255, 255),
                      forms::kAlignLeft, e->listText);  // left of a right-to-left label: its right
       l->setMouseIcon(QCursor(Qt::PointingHandCursor));
       l->setMousePointer(forms::kPointerCustom);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The topics list: every registered window under its subject's heading, in registration
-// order, each entry a label with the window's list text; a click opens the window.
+// order, each entry a label with the window's list text; a click opens the window. The
+// columns scroll when they are larger than the screen.
 
 #include <vector>
 
