@@ -3,6 +3,7 @@
 #include "board/ds.h"
 #include "board_keys/BoardKeys.h"
 #include "board_keys/CompletePhrase.h"
+#include "board_keys/typing.h"
 #include "palette/aydalh.h"
 #include "palette/completion.h"
 #include "palette/frmSplash.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   ds& board = board::Board();
   QObject::connect(&board, &QObject::destroyed, &app, &QCoreApplication::quit);
   board_keys::Install(board);
+  board_keys::InstallTyping(board);
   // After the board's key commands, onto which it chains.
   topics::AddTopicListKey(board);
   board.Show();

@@ -488,6 +488,16 @@ void ds::BindEvents() {
   HScroll4->Scroll = [this] { HScroll4_Scroll(); };
   Label2->Click = [this] { Label2_Click(); };
 
+  // Symbol keys and font buttons.
+  lrmoz.On(&forms::Label::Click, [this](int Index) { lrmoz_Click(Index); });
+  lrmoz.On(&forms::Label::MouseDown,
+           [this](int Index, int Button, int Shift, float X, float Y) { lrmoz_MouseDown(Index, Button, Shift, X, Y); });
+  Label13.On(&forms::Label::Click, [this](int Index) { Label13_Click(Index); });
+  Command14->Click = [this] { Command14_Click(); };
+  Command15->Click = [this] { Command15_Click(); };
+  Command23->Click = [this] { Command23_Click(); };
+  lblkat.On(&forms::Label::Click, [this](int Index) { lblkat_Click(Index); });
+
   // Browsers and viewer.
   SetUpBrowsers();
 }

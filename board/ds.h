@@ -343,6 +343,22 @@ class ds : public forms::Form {
   void BackgroundSliderMoved();
   void Label2_Click();
 
+  // ---------------------------------------------------------------- symbol keys and font buttons (ds_symbols.cpp)
+  // A symbol key puts its character in front of the composed text and makes it wait.
+  void lrmoz_Click(int Index);
+  void lrmoz_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  // A digit key writes the code of its caption + 80.
+  void Label13_Click(int Index);
+  // "رموز", "R": the last text waits again, in the symbol face or in the typing font.
+  void Command14_Click();
+  void Command15_Click();
+  // "A": the normal font for the board, the label and the palette's font list.
+  void Command23_Click();
+  // The writing size from the label's caption.
+  void lblkat_Click(int Index);
+  // The text waits: Text1 holds it, the label shows it sized by the board's font.
+  void ShowTextWaiting(const QString& text);
+
   // ---------------------------------------------------------------- browsers and viewer (ds_files.cpp)
   // The picture file the title names, "" when the title names none. The picture keys
   // rewrite this file, never whatever the title text says.
