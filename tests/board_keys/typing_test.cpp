@@ -207,7 +207,9 @@ TEST_F(Typing, F8OffersTheLastTextAndLeavesTheAnswerWaitingAndOnTheClipboard) {
   boxes.inputs.push_back(answer);
   clip.HoldText(QStringLiteral("the user's own"));
   b().setFontName(platform::kSymbolFace);
+  layouts.index = 0;  // the release moved on to Arabic; back on US English
   layouts.calls.clear();
+  clip.calls.clear();
   F8();
   ASSERT_EQ(boxes.calls.size(), 1);
   EXPECT_TRUE(boxes.calls[0].input);
