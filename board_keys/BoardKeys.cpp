@@ -6,6 +6,7 @@
 
 #include "board/ds.h"
 #include "board_keys/keys_files.h"
+#include "board_keys/typing.h"
 #include "platform/forms/input.h"
 
 namespace board_keys {
@@ -32,6 +33,7 @@ BoardKeys::BoardKeys(ds& board) : board_(board) {
   slots_[18].command = [this] { NextPage(); };
   slots_[19].command = [this] { PreviousPage(); };
   slots_[24].command = [this] { EmptyPages(); };
+  slots_[25].command = [this] { AskForText(board_); };
   slots_[26].command = [this] { GridPage(); };
   slots_[33].command = [this] { RingKeep(); };
   slots_[34].command = [this] { RegionTool(); };

@@ -9,8 +9,6 @@
 #include "platform/fonts.h"
 #include "platform/forms/cursors.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using ds_test::BoardWithFakePalette;

@@ -1,18 +1,18 @@
-// Typing onto the board and F8, driven by key events sent to the board.
+// Typing onto the board and F8, driven by key events sent to the board, which pass through
+// its key commands first as they do in the program.
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include "board/ds_test_fixture.h"
+#include "board_keys/BoardKeys.h"
 #include "board_keys/typing.h"
 #include "platform/basic.h"
 #include "platform/fonts.h"
 #include "platform/forms/cursors.h"
 #include "platform/services/clipboard.h"
 #include "platform/services/msgbox.h"
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -28,6 +28,8 @@ class Typing : public ds_test::BoardWithFakePalette {
     board_->SetClientSize(300 * 15, 200 * 15);
     board_->setFontSize(28);
     board::Palette().Combo1->setText(QStringLiteral("Simplified Arabic"));
+    // As the program does: the key commands, then typing.
+    board_keys::Install(*board_);
     board_keys::InstallTyping(*board_);
     layouts.calls.clear();
   }
@@ -53,7 +55,7 @@ class Typing : public ds_test::BoardWithFakePalette {
   }
   void Backspace() { Key(Qt::Key_Backspace, QStringLiteral("\b")); }
   void Escape() { Key(Qt::Key_Escape, QStringLiteral("\x1b")); }
-  void F8() { board_keys::AskForText(*board_); }
+  void F8() { Key(Qt::Key_F8, QString()); }
 
   // Everything that shows the composed text says the same, and it waits at its place.
   void ExpectShown(const QString& text) {
