@@ -169,6 +169,7 @@ TEST_F(Typing, EscHidesTheLabelAndTheTextIsStillPrinted) {
   EXPECT_EQ(s().TextState, 1);
   EXPECT_TRUE(s().TextBuffer.isEmpty());
   EXPECT_TRUE(b().Command15->Visible());
+  EXPECT_FALSE(b().lbltxt->Visible());
 
   // The next character starts a new text.
   Type(QString::fromUtf8("د"));
