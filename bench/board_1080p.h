@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include "bench/bench_board.h"
 #include "board/BoardState.h"
-#include "board/ds.h"
-#include "palette/palko.h"
 #include "platform/services/layouts.h"
-#include "platform/services/paths.h"
 
 // A mouse event through the widget's own event handling; position in its pixels.
 inline void SendMouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
@@ -16,18 +14,14 @@ inline void SendMouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton
   QApplication::sendEvent(w, &e);
 }
 
-// The program's board, maximised on a 1920 x 1080 screen, with its palette; mouse events
+// The full-HD board shown on the screen, with its palette; mouse events
 // go through the board's own event handling to the handlers. The desktop's keyboard
 // layout is left alone.
 class Board1080p {
  public:
   Board1080p() {
-    services::desktopPaths().SetProgramFolder(QStringLiteral(SABBURA_SOURCE_DIR));
     services::SetLayouts(&layouts_);
-    palette::Install();
-    ds& b = board::Board();
-    b.setWindowState(forms::kWindowNormal);
-    b.resize(1920, 1080);
+    ds& b = bench_board::FullHdBoard();
     b.Show();
     QApplication::processEvents();
     board_ = &b;
