@@ -120,13 +120,21 @@ void SavePage(ds& b) {
   } else {
     b.JpegFolder = QDir::toNativeSeparators(QDir(services::paths().DriveRoot()).filePath(b.JpegBaseName));
   }
-  // 3. The saved-picture list follows; a new folder sets the counter from its count.
-  b.Drive2->setDrive(QStringLiteral("c"));
-  b.Dir2->setPath(b.JpegFolder);
-  b.Dir2->Refresh();
-  b.File2->Refresh();
+  // 3. The saved-picture list follows; a new folder sets the counter from its count. From
+  //    here on the teacher expects a page, so a failure says that none was written (the
+  //    folder may have gone since the last page).
+  QImage pixels;
+  try {
+    b.Drive2->setDrive(QStringLiteral("c"));
+    b.Dir2->setPath(b.JpegFolder);
+    b.Dir2->Refresh();
+    b.File2->Refresh();
+    pixels = BoardPixels(b);
+  } catch (const StepFailure&) {
+    SayNotSaved();
+    throw;
+  }
   // 4. to 6. The first free number from the counter on.
-  const QImage pixels = BoardPixels(b);
   const QString temp = jpeg::WriteTemporaryPage(pixels, b.JpegFolder, false);
   if (temp.isEmpty()) {
     SayNotSaved();

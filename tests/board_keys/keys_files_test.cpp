@@ -219,16 +219,26 @@ TEST_F(FileKeys, ATakenNumberIsLeftAloneAndTheTitleNamesTheFileWritten) {
 }
 
 TEST_F(FileKeys, AFolderThatTakesNoFileKeepsTitleAndCounterAndSaysSo) {
-  ds& b = Board();
-  ASSERT_TRUE(F6(b, QStringLiteral("geo")));
-  if (!Lock(Path("geo"))) GTEST_SKIP() << "the folder cannot be made read-only here";
-  const QStringList before = AllFiles();
-  EXPECT_FALSE(F6(b));
-  EXPECT_EQ(AllFiles(), before);  // no temporary file either
-  EXPECT_EQ(b.Caption(), Path("geo/geo00.jpg"));
-  EXPECT_EQ(b.JpegCounter, 1);
-  EXPECT_EQ(b.JpegFolderSet, 1);
-  EXPECT_EQ(Messages(), QStringList(board_keys::PageNotSavedText()));
+  // The folder of the pages removed since the last page, or made read-only.
+  for (const bool removed : {true, false}) {
+    SCOPED_TRACE(removed ? "removed" : "read-only");
+    ds& b = Board();
+    ASSERT_TRUE(F6(b, QStringLiteral("geo")));
+    if (removed) {
+      ASSERT_TRUE(QDir(Path("geo")).removeRecursively());
+    } else if (!Lock(Path("geo"))) {
+      GTEST_SKIP() << "the folder cannot be made read-only here";
+    }
+    const QStringList before = AllFiles();
+    EXPECT_FALSE(F6(b));
+    EXPECT_EQ(AllFiles(), before);  // no temporary file either
+    EXPECT_EQ(b.Caption(), Path("geo/geo00.jpg"));
+    EXPECT_EQ(b.JpegCounter, 1);
+    EXPECT_EQ(b.JpegFolderSet, 1);
+    EXPECT_EQ(Messages(), QStringList(board_keys::PageNotSavedText()));
+    ds_test::UnloadEverything();
+    boxes.calls.clear();
+  }
 }
 
 // -------------------------------------------------------------------------- F7
