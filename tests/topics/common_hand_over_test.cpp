@@ -100,29 +100,57 @@ TEST(HandOver, FailurePolicyDecidesWhetherToHandOver) {
   }
 }
 
-using BoardHandOver = ds_test::BoardWithFakePalette;
+struct BoardHandOver : ds_test::BoardWithFakePalette {
+  // The program's board, white with a red stroke through (350, 250), beyond the pictures
+  // of the small test windows.
+  static ds& StrokedBoard() {
+    ds& b = board::Board();
+    b.setBackColor(platform::RGB(255, 255, 255));
+    b.setScaleMode(forms::kScalePixels);
+    b.setDrawWidth(5);
+    b.Line(0, 0, 700, 500, platform::RGB(255, 0, 0));
+    EXPECT_EQ(OnStroke(b), 0xFF0000u);
+    return b;
+  }
+  static QRgb OnStroke(const ds& b) { return b.image().pixel(350, 250) & 0xFFFFFF; }
+  // A shown test window of 300 x 200 pixels.
+  static void ShowSmall(practice& w) {
+    w.SetClientSize(forms::PixelsToTwips(300), forms::PixelsToTwips(200));
+    w.show();
+  }
+};
 
 TEST_F(BoardHandOver, TheProgramsBoardTakesThePictureAndLosesItsDrawing) {
-  ds& b = board::Board();
-  b.setBackColor(platform::RGB(255, 255, 255));
-  b.setScaleMode(forms::kScalePixels);
-  b.setDrawWidth(5);
-  b.Line(0, 0, 700, 500, platform::RGB(255, 0, 0));
-  const int w0 = b.PixelWidth(), h0 = b.PixelHeight();
-  ASSERT_GT(w0, 350);
-  ASSERT_GT(h0, 250);
+  ds& b = StrokedBoard();
+  const int w0 = b.PixelWidth();
 
   practice w;
-  w.SetClientSize(forms::PixelsToTwips(300), forms::PixelsToTwips(200));
   w.board = nullptr;
-  w.show();
+  ShowSmall(w);
   Click(w.Command1);
   ASSERT_TRUE(w.lastSolveOk);
   EXPECT_EQ(b.picture().width(), w.width());
   EXPECT_TRUE(SameRegion(b.image(), w.grab().toImage(), QRect(0, 0, w.width(), w.height())));
   // Beyond the picture the stroke is gone: the board shows its background colour.
-  EXPECT_EQ(b.image().pixel(350, 250) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(OnStroke(b), 0xFFFFFFu);
   EXPECT_EQ(b.PixelWidth(), w0);
+}
+
+TEST_F(BoardHandOver, AHandlerWithATrapHandsOverAfterAFailedStep) {
+  ds& b = StrokedBoard();
+  practice w;
+  ShowSmall(w);
+  for (auto* box : {w.Text3, w.Text4}) topics::WriteBox(box, 9);
+  // A quotient by 0, then a step the failure skips.
+  const bool ok = topics::RunStepsThenHandOver(&w, {w.Text3, w.Text4}, [&] {
+    topics::WriteBox(w.Text3, platform::Div(topics::ReadBox(w.Text1), 0));
+    topics::WriteBox(w.Text4, 1);
+  });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(w.Text3->Text(), "");
+  EXPECT_EQ(w.Text4->Text(), "");
+  EXPECT_EQ(b.picture().width(), w.width());
+  EXPECT_EQ(OnStroke(b), 0xFFFFFFu);
 }
 
 TEST_F(BoardHandOver, MenuKeyOpensTheListAndRunsNoBoardCommand) {
