@@ -51,6 +51,7 @@ gdi::HDC cMemDC::Init(int32_t PixelWidth, int32_t PixelHeight, gdi::HDC hParentD
   Width_ = PixelWidth;
   Height_ = PixelHeight;
   ParentDC = hParentDC != 0 ? hParentDC : gdi::GetDC(0);
+  MadeDC = hMemoryDC == 0;
   if (hMemoryDC != 0) {
     hdc_ = hMemoryDC;
     OwnBitmap = 0;
@@ -110,14 +111,12 @@ void cMemDC::Destroy() {
   deleteOwn(DotBrushBitmap);
   deleteOwn(OwnFont);
   deleteOwn(PaletteCopy);
+  deleteOwn(OwnBitmap);
   // An adopted device context stays the caller's, and the surface stays on it.
-  if (OwnBitmap == 0) return;
-  gdi::DeleteObject(OwnBitmap);
-  OwnBitmap = 0;
-  if (hdc_ != 0) {
-    gdi::DeleteDC(hdc_);
-    hdc_ = 0;
-  }
+  if (!MadeDC) return;
+  gdi::DeleteDC(hdc_);
+  hdc_ = 0;
+  MadeDC = false;
 }
 
 cMemDC::Colour cMemDC::TranslateColor(Colour clrColor) const {

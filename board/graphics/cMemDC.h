@@ -178,4 +178,7 @@ class cMemDC {
   gdi::HBRUSH DotBrush_ = 0;
   gdi::HBITMAP DotBrushBitmap = 0;
   int32_t OsVersionCache = 0;
+  // The device context is the surface's own (not adopted): Destroy deletes it even when no
+  // bitmap of its own is selected (a refused size, a detached bitmap).
+  bool MadeDC = false;
 };

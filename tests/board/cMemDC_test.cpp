@@ -313,6 +313,43 @@ TEST_F(SurfaceTest, AnAdoptedDeviceContextStaysTheCallers) {
   gdi::DeleteDC(dc);
 }
 
+// A context the surface made is freed by Destroy even without a bitmap of its own selected;
+// the registry check of the fixture catches one left behind.
+TEST_F(SurfaceTest, DestroyFreesItsOwnContextWithoutItsOwnBitmap) {
+  struct Case {
+    const char* what;
+    int w, h;
+    bool detach;
+  };
+  const Case cases[] = {{"a size no bitmap can take", -10, 5, false},
+                        {"the bitmap handed to the caller", 10, 10, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cMemDC s;
+    s.Init(c.w, c.h);
+    ASSERT_TRUE(s.IsCreated());
+    const gdi::HBITMAP detached = c.detach ? s.DetachBitmap() : 0;
+    EXPECT_FALSE(s.IsMemoryDC());
+    s.Destroy();
+    EXPECT_FALSE(s.IsCreated());
+    if (detached) gdi::DeleteObject(detached);
+  }
+
+  // An adopted context given a bitmap of the surface's: the bitmap goes, the context stays.
+  QImage image(8, 8, QImage::Format_RGB32);
+  const gdi::HDC dc = gdi::CreateImageDC(&image);
+  {
+    cMemDC s;
+    s.Init(8, 8, 0, dc);
+    s.DetachBitmap(gdi::CreateCompatibleBitmap(dc, 4, 4));
+    s.Destroy();
+    EXPECT_EQ(s.hdc(), dc);
+  }
+  gdi::SetPixel(dc, 1, 1, kRed);
+  EXPECT_EQ(image.pixel(1, 1), 0xFFFF0000u);  // it draws on the caller's picture again
+  gdi::DeleteDC(dc);
+}
+
 TEST_F(SurfaceTest, ReleasingASurfaceLeavesAFailureOnItsWayUntouched) {
   try {
     cMemDC s;
