@@ -104,6 +104,8 @@ void palko::Label13_Click(int Index) {
 
 void palko::Combo2_KeyPress(int& KeyAscii) {
   forms::ComboBox& box = *Combo2;
+  // A Tab, the one Enter sends among them, moves the focus on; it is no character of a phrase.
+  if (KeyAscii == 9) return;
   // 1. Leaving the box takes the phrase.
   if (KeyAscii == 13) {
     KeyAscii = 0;

@@ -51,6 +51,15 @@ class PaletteTextTest : public WindowFixture {
     EXPECT_DOUBLE_EQ(b->lbltxt->Left(), 20);
     EXPECT_DOUBLE_EQ(b->lbltxt->Top(), b->Picture3->Top() - 50);
   }
+  // The phrase list shown by its button, holding the focus and the text.
+  void FocusPhraseList(const QString& text) {
+    p->Show();
+    p->Label4_Click(18);
+    p->activateWindow();
+    p->Combo2->setFocus();
+    QApplication::processEvents();
+    p->Combo2->setText(text);
+  }
   palko* p = nullptr;
   ds* b = nullptr;
 };
@@ -217,12 +226,7 @@ TEST_F(PaletteTextTest, TypedKeysReachThePhraseList) {
 namespace {
 
 TEST_F(PaletteTextTest, OpeningItsOwnListDoesNotTakeThePhrase) {
-  p->Show();
-  p->Label4_Click(18);
-  p->activateWindow();
-  p->Combo2->setFocus();
-  QApplication::processEvents();
-  p->Combo2->setText(U("حلل"));
+  FocusPhraseList(U("حلل"));
   p->Combo2->showPopup();
   QApplication::processEvents();
   EXPECT_TRUE(p->Combo2->isVisibleTo(p));
@@ -233,6 +237,23 @@ TEST_F(PaletteTextTest, OpeningItsOwnListDoesNotTakeThePhrase) {
   p->Command1->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(board::State().LastText, U("حلل"));
+  EXPECT_FALSE(p->Combo2->isVisibleTo(p));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaletteTextTest, EnterInThePhraseListReallyMovesTheFocusAndTakesThePhrase) {
+  services::SetEvents(nullptr);  // the queued Tab goes through the toolkit
+  FocusPhraseList(U("حلل"));
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(focused, &enter);
+  QApplication::processEvents();
+  EXPECT_EQ(board::State().LastText, U("حلل"));
+  EXPECT_EQ(board::State().TextState, 7);
   EXPECT_FALSE(p->Combo2->isVisibleTo(p));
 }
 
