@@ -75,6 +75,11 @@ void ds::LayOutRegionTools() {
   shpTemp->setBorderColor(kGreen);
   shpTemp->setBorderStyle(kDottedBorder);
   lblMove->setBackStyle(0);
+  // The waiting text and the stamp trail the pointer: its moves, and the press that stamps
+  // or the release that prints, must reach the board even where they lie under it.
+  lbltxt->setBackStyle(0);
+  lbltxt->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
   Image1->setBorderStyle(1);
   // The capture box holds exactly the region's pixels.
   pich->setBorderStyle(0);

@@ -49,6 +49,15 @@ class RegionTools : public ds_mouse_test::MouseTools {
     b().setPicture(forms::Picture::FromImage(img));
   }
   static platform::Colour PixelOf(const QImage& img, int x, int y) { return platform::FromQColor(img.pixelColor(x, y)); }
+  // A mouse event delivered as the toolkit delivers it: to the control under the pointer,
+  // passed on to the board when that control leaves it.
+  void AtPointer(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QWidget* target = b().childAt(at);
+    if (target == nullptr) target = &b();
+    QMouseEvent e(type, target->mapFrom(&b(), QPointF(at)), b().mapToGlobal(QPointF(at)), button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+  }
 
   services::FakeDialogUi dialogs;
   services::FakeMessageBoxes boxes;

@@ -88,6 +88,24 @@ TEST_F(Regions, StampingStartsOnTheNextPressAndPaintsOneToOneOnTheOneAfter) {
   EXPECT_EQ(At(150, 150), kWhite);
 }
 
+TEST_F(Regions, TheStampUnderThePointerLetsItsMovesAndPressesThroughToTheBoard) {
+  PaintPattern();
+  MarkRegion();
+  const QImage region = b().Image1->picture().image();
+  b().setPicture(forms::Picture());
+  b().Cls();
+  Press({20, 20});
+  Release({20, 20});
+  AtPointer(QEvent::MouseMove, {30, 40}, Qt::NoButton, Qt::NoButton);
+  // More than a pixel to the right: the pointer is where the stamp now lies.
+  AtPointer(QEvent::MouseMove, {60, 45}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(b().Image1->Left(), 61);
+  AtPointer(QEvent::MouseButtonPress, {60, 45}, Qt::LeftButton, Qt::LeftButton);
+  AtPointer(QEvent::MouseButtonRelease, {60, 45}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(At(60, 45), PixelOf(region, 0, 0));
+  EXPECT_EQ(At(109, 104), PixelOf(region, 49, 59));
+}
+
 TEST_F(Regions, RightReleaseHidesOutlineAndPictureAndKeepsTheTool) {
   PaintPattern();
   MarkRegion(2);
@@ -381,6 +399,23 @@ TEST_F(WaitingText, IsPrintedAtTheReleasePointAfterADragAndAtThePressPointAfterA
   EXPECT_GE(ink.left(), 30);
   EXPECT_GE(ink.top(), 200);
   EXPECT_LE(ink.left(), 40);
+}
+
+TEST_F(WaitingText, TheLabelLetsThePointerThroughToTheBoardAndShowsItsTextOnly) {
+  b().setFontSize(20);
+  Wait(QStringLiteral("ab"));
+  EXPECT_EQ(b().lbltxt->BackStyle(), 0);
+  AtPointer(QEvent::MouseButtonPress, {40, 40}, Qt::LeftButton, Qt::LeftButton);
+  AtPointer(QEvent::MouseMove, {80, 60}, Qt::NoButton, Qt::LeftButton);
+  // A move of more than a pixel to the right lands where the label now lies.
+  AtPointer(QEvent::MouseMove, {100, 65}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(b().lbltxt->Left(), 101);
+  AtPointer(QEvent::MouseButtonRelease, {100, 65}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(s().TextState, 1);
+  const QRect ink = Ink();
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.left(), 100);
+  EXPECT_GE(ink.top(), 65);
 }
 
 }  // namespace
