@@ -477,8 +477,8 @@ HBITMAP CreateBitmapFromImage(const QImage& image);
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // 1 bit (rows padded to 16 bits, most significant bit first) or 32 bits per pixel.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
-// 1, 24 or 32 bits per pixel. *bits points at the pixels only for a top-down 32-bit
-// section (our rows are top down); it is nullptr otherwise.
+// 1, 24 or 32 bits per pixel. *bits is always set to nullptr: our rows and bit layout are
+// not the caller's, so the pixels are reached through a device context.
 HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits,
                          HANDLE section, DWORD offset);
 UINT SetDIBColorTable(HDC hdc, UINT start, UINT count, const RGBQUAD* colors);
