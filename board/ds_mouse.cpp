@@ -194,7 +194,10 @@ void ds::Form_MouseMove(int Button, int Shift, float X, float Y) {
   // 3. to 8.
   ChoosePointer();
   // 9.
-  if (s.RectangleTool) PlaceGuides(X, Y);
+  if (s.RectangleTool) {
+    Shape6->show();
+    PlaceGuides(X, Y);
+  }
   // 10.
   if (!s.EraserLocked && Shift == 2 && !Image1->Visible()) Shape1->show();
   // 11.
@@ -266,7 +269,6 @@ void ds::PlaceGuides(float X, float Y) {
   const double w = Width(), h = Height();
   Line2->SetPoints(X - (w + 1000), Y, X + w + 1000, Y);
   Line3->SetPoints(X, Y - (h + 1000), X, Y + h + 1000);
-  Shape6->show();
   Line2->show();
   Line3->show();
 }
@@ -288,8 +290,11 @@ void ds::DrawingMove(int Button, int Shift, float X, float Y) {
   BoardState& s = board::State();
   // 16b1.
   Line1->SetPoints(CurrentX(), CurrentY(), X, Y);
-  // 16b2.
-  if (Button == 1 && s.RectangleTool) PlaceGuides(X, Y);
+  // 16b2. As step 9; the other tools' guides below come without the box.
+  if (Button == 1 && s.RectangleTool) {
+    Shape6->show();
+    PlaceGuides(X, Y);
+  }
   // 16b3.
   if (s.RectangleTool) Line1->hide();
   // 16b4.

@@ -92,6 +92,28 @@ TEST_F(Shapes, LengthReadoutIsTheDistanceOverSixtyCutToFourCharacters) {
   EXPECT_FALSE(b().Line3->Visible());
 }
 
+// The rectangle's rubber box belongs to the rectangle tool alone: the other shape tools
+// show only the guides, during a drag and between the line tool's segments.
+TEST_F(Shapes, OtherShapeToolsShowTheGuidesWithoutTheRectangleBox) {
+  const struct {
+    const char* name;
+    void (*arm)(BoardState&);
+  } tools[] = {{"line", [](BoardState& st) { st.LineTool = kTrue16; }},
+               {"ellipse", [](BoardState& st) { st.CircleTool = true; }},
+               {"triangle", [](BoardState& st) { st.TriangleTool = true; }}};
+  for (const auto& t : tools) {
+    t.arm(s());
+    Press({20, 20});
+    Move({120, 80});
+    EXPECT_TRUE(b().Line2->Visible()) << t.name;
+    EXPECT_FALSE(b().Shape6->Visible()) << t.name;
+    Release({120, 80});
+    Move({150, 150}, 0);
+    EXPECT_FALSE(b().Shape6->Visible()) << t.name;
+    s().LineTool = kFalse16;
+  }
+}
+
 TEST_F(Shapes, AltAloneAtTheReleaseSetsAGreyMidpoint) {
   const struct {
     int shift;
