@@ -159,14 +159,21 @@ int KeyShiftOf(const QKeyEvent& event) {
   return s;
 }
 
-int KeyAsciiOf(const QKeyEvent& event) {
+std::vector<int> KeyAsciisOf(const QKeyEvent& event) {
   const QString t = event.text();
-  if (t.size() != 1) return 0;
-  const char16_t c = t.at(0).unicode();
-  if (c == 0x7f) return 0;  // Delete makes no character here
-  if (c < 0x80) return c;
-  const int code = platform::ToCodePage1256(QChar(c));
-  return code > 0 ? code : '?';  // as the code page would write a character it lacks
+  if (t.size() != 1) return {};
+  const QChar c = t.at(0);
+  if (c.unicode() == 0x7f) return {};  // Delete makes no character here
+  if (c.unicode() < 0x80) return {c.unicode()};
+  if (const int code = platform::ToCodePage1256(c); code > 0) return {code};
+  // A presentation form (the lam-alef ligatures of Arabic layouts) types its letters.
+  std::vector<int> codes;
+  for (const QChar part : QString(c).normalized(QString::NormalizationForm_KC)) {
+    const int code = platform::ToCodePage1256(part);
+    if (code <= 0) return {'?'};  // as the code page would write a character it lacks
+    codes.push_back(code);
+  }
+  return codes;
 }
 
 QString TextOfKeyAscii(int keyAscii) {

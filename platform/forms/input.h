@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 #include <Qt>
 
@@ -69,9 +71,10 @@ int KeyCodeOf(const QKeyEvent& event);
 // always counts as Shift+Tab.
 int KeyShiftOf(const QKeyEvent& event);
 
-// The character code of a press for KeyPress (windows-1256 for letters beyond ASCII), or 0
-// when the key makes no character.
-int KeyAsciiOf(const QKeyEvent& event);
+// The character codes of a press for KeyPress (windows-1256 for letters beyond ASCII), one
+// for each character the key makes, none when it makes no character. A ligature key (lam
+// with alef) makes its two letters, as the code page has no ligatures.
+std::vector<int> KeyAsciisOf(const QKeyEvent& event);
 
 // The text a press with the given character code types, for a handler that changed it.
 QString TextOfKeyAscii(int keyAscii);

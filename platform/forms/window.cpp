@@ -228,23 +228,30 @@ bool Form::RouteKey(Control* target, QKeyEvent* e) {
   }
   if (!press) return false;
 
-  const int original = KeyAsciiOf(*e);
-  int ascii = original;
-  if (ascii != 0) {
-    if (preview) {
-      Form_KeyPress(ascii);
-      if (self && ascii != 0 && KeyPressHook) KeyPressHook(ascii);
-      if (!self || !receiver) return true;
+  // A key that makes two characters presses each in turn, as two typed keys would.
+  const std::vector<int> originals = KeyAsciisOf(*e);
+  if (!originals.empty()) {
+    QString typed;
+    bool changed = originals.size() > 1;
+    for (const int original : originals) {
+      int ascii = original;
+      if (preview) {
+        Form_KeyPress(ascii);
+        if (self && ascii != 0 && KeyPressHook) KeyPressHook(ascii);
+        if (!self || !receiver) return true;
+      }
+      if (target && ascii != 0 && target->KeyPress) {
+        target->KeyPress(ascii);
+        if (!self || !receiver) return true;
+      }
+      changed = changed || ascii != original;
+      typed += TextOfKeyAscii(ascii);
     }
-    if (target && ascii != 0 && target->KeyPress) {
-      target->KeyPress(ascii);
-      if (!self || !receiver) return true;
-    }
-    if (ascii == 0) return true;
-    if (ascii != original) {
-      QKeyEvent changed(e->type(), e->key(), e->modifiers(), TextOfKeyAscii(ascii), e->isAutoRepeat());
+    if (typed.isEmpty()) return true;
+    if (changed) {
+      QKeyEvent retyped(e->type(), e->key(), e->modifiers(), typed, e->isAutoRepeat());
       replaying_ = true;
-      QCoreApplication::sendEvent(receiver, &changed);
+      QCoreApplication::sendEvent(receiver, &retyped);
       if (self) replaying_ = false;
       return true;
     }

@@ -124,6 +124,21 @@ TEST_F(Typing, ReturnAndTabAreCharactersOfTheText) {
   ExpectShown(QString::fromUtf8("ب") + QStringLiteral("\r\t"));
 }
 
+// The Arabic layouts' lam-alef keys make one ligature character; the board gets its two
+// letters, as the code page has no ligatures.
+TEST_F(Typing, ALigatureKeyTypesItsTwoLetters) {
+  const struct {
+    const char* key;
+    const char* after;
+  } cases[] = {{"\uFEFB", "لا"}, {"\uFEF7", "لأ"}, {"\uFEF5", "لآ"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    s().TextBuffer.clear();
+    Key(Qt::Key_unknown, QString::fromUtf8(c.key));
+    ExpectShown(QString::fromUtf8(c.after));
+  }
+}
+
 TEST_F(Typing, BackspaceDropsTheLastCharacterWithoutCompleting) {
   const struct {
     const char* before;

@@ -261,8 +261,16 @@ TEST(FormsKeys, KeysOfOtherLayoutsAreNamedByTheirPlace) {
     QKeyEvent e(QEvent::KeyPress, c.qtKey, Qt::NoModifier, c.xkbCode, 0, 0, QString::fromUtf8(c.text));
     EXPECT_EQ(forms::KeyCodeOf(e), c.code) << c.text;
   }
-  QKeyEvent alef(QEvent::KeyPress, 0x0627, Qt::NoModifier, 0, 0, 0, QString::fromUtf8("ا"));
-  EXPECT_EQ(forms::KeyAsciiOf(alef), 0xC7);  // its code page code
+  // Characters as code page codes: a ligature as its letters, a character the code page
+  // lacks as "?", Delete as none.
+  const struct {
+    const char* text;
+    std::vector<int> codes;
+  } typed[] = {{"ا", {0xC7}}, {"\uFEFB", {0xE1, 0xC7}}, {"\uFEF9", {0xE1, 0xC5}}, {"\u05E9", {'?'}}, {"\x7f", {}}};
+  for (const auto& t : typed) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0, 0, 0, QString::fromUtf8(t.text));
+    EXPECT_EQ(forms::KeyAsciisOf(e), t.codes) << t.text;
+  }
 }
 
 TEST(FormsKeys, PreviewSeesKeysFirstAndTabStaysAKey) {
