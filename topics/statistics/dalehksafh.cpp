@@ -49,6 +49,11 @@ dalehksafh::dalehksafh() : TopicWindow(QStringLiteral("dalehksafh"), U8("دال�
 
 // ---------------------------------------------------------------- layout
 
+namespace {
+// Brackets reach further down than letters: their labels leave them room.
+constexpr double kBracketHeight = 690;
+}  // namespace
+
 void dalehksafh::BuildQuestion() {
   look.back = kButtonFace;
   look.fore = kBlack;
@@ -60,11 +65,11 @@ void dalehksafh::BuildQuestion() {
   look.font = Font(22);
   // The definition: f(x) = { (k / c)(±a x ± b) for lo < x < hi, 0 elsewhere.
   Label1 = AddLabel("Label1", U8("اذا كان د"), 12600, 1150, 1500, 600);
-  Frame1 = AddFrame("Frame1", 10900, 1150, 1700, 600);
+  Frame1 = AddFrame("Frame1", 10900, 1150, 1700, kBracketHeight);
   Frame1->setBorderStyle(0);
-  Label2 = AddLabel("Label2", "(", 1300, 0, 400, 600, Frame1);
+  Label2 = AddLabel("Label2", "(", 1300, 0, 400, kBracketHeight, Frame1);
   Label3 = AddLabel("Label3", U8("س"), 850, 0, 450, 600, Frame1);
-  Label4 = AddLabel("Label4", ")", 450, 0, 400, 600, Frame1);
+  Label4 = AddLabel("Label4", ")", 450, 0, 400, kBracketHeight, Frame1);
   Label5 = AddLabel("Label5", "=", 0, 0, 450, 600, Frame1);
   look.font = Font(72);
   Label6 = AddLabel("Label6", "{", 10250, 750, 650, 2300);
@@ -76,7 +81,7 @@ void dalehksafh::BuildQuestion() {
   Label7 = AddLabel("Label7", "", 9350, 1410, 800, 45);
   Label7->setBackColor(kWhite);
   look.fore = kWhite;
-  Label8 = AddLabel("Label8", "(", 8850, 1150, 400, 600);
+  Label8 = AddLabel("Label8", "(", 8850, 1150, 400, kBracketHeight);
   look.fore = kRed;
   Label11.Add(1, AddLabel("Label11", "+", 8450, 1150, 400, 600, nullptr, 1));
   look.fore = kYellow;
@@ -88,7 +93,7 @@ void dalehksafh::BuildQuestion() {
   look.fore = kYellow;
   Text2 = AddBox("Text2", "2", 6200, 1150, 700, 600);
   look.fore = kWhite;
-  Label9 = AddLabel("Label9", ")", 5800, 1150, 400, 600);
+  Label9 = AddLabel("Label9", ")", 5800, 1150, 400, kBracketHeight);
   look.fore = kYellow;
   Text6 = AddBox("Text6", "2", 4900, 1150, 700, 600);
   look.fore = kWhite;
@@ -103,7 +108,7 @@ void dalehksafh::BuildQuestion() {
 
   // The question: P(p1 < X < p2).
   Label20 = AddLabel("Label20", U8("أوجد ل"), 12550, 3150, 1550, 600);
-  Label22 = AddLabel("Label22", "(", 12000, 3150, 400, 600);
+  Label22 = AddLabel("Label22", "(", 12000, 3150, 400, kBracketHeight);
   look.fore = kYellow;
   Text7 = AddBox("Text7", "2", 11250, 3150, 750, 600);
   look.fore = kWhite;
@@ -113,7 +118,7 @@ void dalehksafh::BuildQuestion() {
   look.fore = kYellow;
   Text8 = AddBox("Text8", "3", 9250, 3150, 750, 600);
   look.fore = kWhite;
-  Label21 = AddLabel("Label21", ")", 8850, 3150, 400, 600);
+  Label21 = AddLabel("Label21", ")", 8850, 3150, 400, kBracketHeight);
 
   look.back = kButtonFace;
   look.fore = kBlack;
@@ -127,11 +132,11 @@ forms::Frame* dalehksafh::ValueFrame(const char* name, double left, double top, 
   forms::Frame* f = AddFrame(name, left, top, 4900, 1650, Frame2);
   f->setBorderStyle(0);
   look.fore = kWhite;
-  AddLabel(QStringLiteral("Label%1").arg(firstLabel), U8("د("), 3900, 500, 800, 600, f);
+  AddLabel(QStringLiteral("Label%1").arg(firstLabel), U8("د("), 3900, 500, 800, kBracketHeight, f);
   look.fore = kYellow;
   x = AddBox(named(boxes.x), "", 3050, 500, 850, 600, f);
   look.fore = kWhite;
-  AddLabel(QStringLiteral("Label%1").arg(firstLabel + 1), U8(")="), 2250, 500, 800, 600, f);
+  AddLabel(QStringLiteral("Label%1").arg(firstLabel + 1), U8(")="), 2250, 500, 800, kBracketHeight, f);
   look.fore = kYellow;
   numerator = AddBox(named(boxes.numerator), "", 650, 130, 1500, 580, f);
   denominator = AddBox(named(boxes.denominator), "", 650, 860, 1500, 580, f);
@@ -164,9 +169,10 @@ void dalehksafh::BuildStep2() {
   look.font = Font(20);
   Frame7 = AddFrame("Frame7", 100, 800, 12450, 2950);
   Frame7->setCaption(" ");
-  auto label = [&](const char* name, const QString& caption, double left, double top, double width) {
+  auto label = [&](const char* name, const QString& caption, double left, double top, double width,
+                   double height = 600) {
     look.fore = kWhite;
-    return AddLabel(name, caption, left, top, width, 600, Frame7);
+    return AddLabel(name, caption, left, top, width, height, Frame7);
   };
   auto box = [&](const char* name, double left, double top, double width) {
     look.fore = kYellow;
@@ -180,13 +186,13 @@ void dalehksafh::BuildStep2() {
 
   // P(p1 < X < p2) =
   Label45 = label("Label45", U8("أوجد ل"), 10300, 150, 1800);
-  label("Label46", "(", 9900, 150, 400);
+  label("Label46", "(", 9900, 150, 400, kBracketHeight);
   Text22 = box("Text22", 9100, 170, 800);
   label("Label47", "<", 8700, 150, 400);
   label("Label48", U8("س"), 8250, 150, 450);
   label("Label49", "<", 7850, 150, 400);
   Text21 = box("Text21", 7050, 170, 800);
-  label("Label50", ")", 6650, 150, 400);
+  label("Label50", ")", 6650, 150, 400, kBracketHeight);
   label("Label51", "=", 6200, 150, 450);
 
   // 1/2 × w × (N1/c + N2/c) = area/c = reduced
@@ -196,7 +202,7 @@ void dalehksafh::BuildStep2() {
   label("Label54", U8("×"), 11050, 1330, 450);
   Text26 = box("Text26", 10250, 1350, 800);
   label("Label55", U8("×"), 9800, 1330, 450);
-  label("Label56", "(", 9400, 1330, 400);
+  label("Label56", "(", 9400, 1330, 400, kBracketHeight);
   Text23 = box("Text23", 8300, 1040, 1100);
   bar("Line10", 8350, 1000);
   Text27 = box("Text27", 8300, 1680, 1100);
@@ -204,7 +210,7 @@ void dalehksafh::BuildStep2() {
   Text24 = box("Text24", 6750, 1040, 1100);
   bar("Line11", 6800, 1000);
   Text28 = box("Text28", 6750, 1680, 1100);
-  label("Label58", ")", 6350, 1330, 400);
+  label("Label58", ")", 6350, 1330, 400, kBracketHeight);
   label("Label59", "=", 5900, 1330, 450);
   Text25 = box("Text25", 4500, 1040, 1400);
   bar("Line12", 4550, 1300);

@@ -33,12 +33,15 @@ forms::FontSpec Font(double size, const QString& name = QStringLiteral("Arabic T
 constexpr double kStripLeft = 105, kStripTop = 45, kStripWidth = 15120, kStripHeight = 1755;
 constexpr double kGivenWidth = 950, kGivenHeight = 690, kNumeratorTop = 175, kDenominatorTop = 895;
 constexpr double kBarY = 880;
-constexpr double kStripTextTop = 520, kStripTextHeight = 600;
+// Tall enough for the 24-point line down to its lowest dots.
+constexpr double kStripTextTop = 520, kStripTextHeight = 750;
 
 // The answer columns: right edges, row tops.
 constexpr double kRightColumnEdge = 14900, kLeftColumnEdge = 11900;
 constexpr double kRowTop[5] = {2250, 3750, 5250, 6750, 8250};
-constexpr double kAnswerHeight = 600;
+constexpr double kAnswerHeight = 750;
+// A minus line set in a gap stands at the middle of the letters beside it.
+constexpr double kMinusDrop = 330;
 
 // A frame's line of text, and the span of characters under a complement stroke.
 struct FrameLine {
@@ -104,7 +107,11 @@ void EhtmaalWindow::BuildStrip() {
   Label1 = text("Label1", U8("اذا كان"), 12150, 1700);
   Label2 = text("Label2", U8("ل( أ ) ="), 10550, 1550);
   Label2->setToolTipText(U8("احتمال وقوع ألف"));
+  // Sized to its text, its right edge beside the separator, so its "=" stays on its line.
   Label3 = text("Label3", U8("ل( ب ) ="), 7600, 1550);
+  Label3->setAutoSize(true);
+  Label3->setHeight(kStripTextHeight);
+  Label3->setLeft(9250 - Label3->Width());
   Label3->setToolTipText(U8("احتمال وقوع باء"));
   const QString label4 = d.given == Given::Union ? U8("ل(أ U ب)=") : U8("ل(أ   ب)=");
   // Sized to its text, its right edge beside the separator; the third fraction follows it.
@@ -114,10 +121,10 @@ void EhtmaalWindow::BuildStrip() {
   Label4->setLeft(6200 - Label4->Width());
   Label4->setToolTipText(d.label4Tip);
   look.fore = kGreen;
-  Label6 = text("Label6", U8("،"), 9200, 300);
+  Label6 = text("Label6", U8("،"), 9250, 300);
   Label5 = text("Label5", U8("،"), 6250, 300);
   look.fore = kWhite;
-  Label11 = AddLabel("Label11", U8("أوجد"), 13950, 1030, 1150, 560);
+  Label11 = AddLabel("Label11", U8("أوجد"), 13950, 1030, 1150, 600);
 
   // The gap of the third given: the intersection letter or the minus line.
   if (d.given == Given::Intersection) Label10 = LetterIn(Label4, 3, 5, QStringLiteral("A"), "Label10");
@@ -317,7 +324,7 @@ void EhtmaalWindow::Stroke(forms::Label* label, int first, int last, const QStri
 void EhtmaalWindow::MinusIn(forms::Label* label, int gapStart, int gapEnd, const QString& name) {
   const double x1 = CharX(label, gapStart), x2 = CharX(label, gapEnd + 1);
   const double mid = (x1 + x2) / 2, half = std::abs(x2 - x1) * 0.3;
-  const double y = label->Top() + label->Height() * 0.55;
+  const double y = label->Top() + kMinusDrop;
   const Look kept = look;
   look.fore = label->ForeColor();
   forms::Line* l = AddLine(name, mid - half, y, mid + half, y, label->widget()->parentWidget());

@@ -117,11 +117,11 @@ void SpearmanWindow::BuildFrame() {
   look.rightToLeft = false;
   Label5 = AddLabel("Label5", "", kColumnLeft[3] - 100, kSumTop, kColumnWidth + 200, 450, Frame1);
 
-  // r = 1 - 6 Σd² / (n (n² - 1)), right to left.
+  // r = 1 - 6 Σd² / (n (n² - 1)), right to left; the letter r reaches below the line.
   look.fore = kWhite;
   look.font = Font(20);
   look.rightToLeft = true;
-  Label7 = AddLabel("Label7", U8("ر"), 4200, 1200, 400, 500, Frame1);
+  Label7 = AddLabel("Label7", U8("ر"), 4200, 1200, 400, 600, Frame1);
   Label8 = AddLabel("Label8", "=", 3800, 1200, 400, 500, Frame1);
   Label10 = AddLabel("Label10", "1", 3400, 1200, 400, 500, Frame1);
   Label11 = AddLabel("Label11", "-", 3000, 1200, 400, 500, Frame1);
@@ -135,7 +135,7 @@ void SpearmanWindow::BuildFrame() {
   look.rightToLeft = true;
   Line1 = AddLine("Line1", 400, 1450, 2950, 1450, Frame1);
   Line1->setBorderWidth(2);
-  Label18 = AddLabel("Label18", U8("ر"), 3300, 2700, 400, 500, Frame1);
+  Label18 = AddLabel("Label18", U8("ر"), 3300, 2700, 400, 600, Frame1);
   Label19 = AddLabel("Label19", "=", 2900, 2700, 400, 500, Frame1);
   look.fore = kYellow;
   look.rightToLeft = false;
