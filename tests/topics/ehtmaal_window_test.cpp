@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -114,6 +115,28 @@ TEST(EhtmaalWindow, EveryAnswerOfEhtmaal1ShowsItsFrameAndTheRuleResult) {
   }
   // The question stays as typed.
   EXPECT_EQ(f.Givens(), kTyped);
+}
+
+// A teacher clicks where the answer's text is, the set-in letter "U" or "A" of its gap
+// included: the press and release go to the widget under that point.
+TEST(EhtmaalWindow, AClickAcrossAnAnswersTextShowsThatAnswer) {
+  for (Given kind : {Given::Intersection, Given::Difference, Given::Union}) {
+    Fixture f(kind);
+    f.w->show();
+    for (Answer a : kAnswers) {
+      forms::Label* label = f.w->LabelOf(a);
+      for (int step = 1; step < 8; ++step) {
+        const QPoint at = label->mapTo(f.w.get(), QPoint(label->width() * step / 8, label->height() / 3));
+        QWidget* under = f.w->childAt(at);
+        ASSERT_NE(under, nullptr);
+        f.w->Form_DblClick();
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(f.w.get(), at));
+        EXPECT_EQ(f.ShownFrames(), std::vector<int>{WhereOf(a).frame})
+            << "window " << int(kind) << " " << label->objectName().toStdString() << " at "
+            << step << "/8 under " << under->objectName().toStdString();
+      }
+    }
+  }
 }
 
 TEST(EhtmaalWindow, FreshWindowsAnswerOnTheDesignedExample) {

@@ -342,6 +342,8 @@ forms::Label* EhtmaalWindow::LetterIn(forms::Label* label, int gapStart, int gap
   look.font = Font(label->FontSize() - 4, QStringLiteral("Arial"));
   forms::Label* l = AddLabel(name, letter, left, label->Top(), width, label->Height(), label->widget()->parentWidget());
   l->setBackStyle(0);
+  // Part of the label's text: a click on it is a click on the label.
+  l->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
   look = kept;
   return l;
 }
