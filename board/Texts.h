@@ -11,7 +11,7 @@ namespace board {
 inline QString DedicationCaption() { return platform::DedicationCaption(); }
 
 // The board's own title.
-inline QString BoardCaption() { return QStringLiteral("السبورة"); }
+inline QString BoardCaption() { return platform::ProgramTitle(); }
 
 // The title the viewer's key command puts up: where to click to get rid of the viewer.
 inline QString ViewerHint() {

@@ -22,6 +22,7 @@ QString VersionLine() {
          QLatin1Char('.') + QString::number(v.revision);
 }
 
+QString ProgramTitle() { return QString::fromUtf8("السبورة"); }
 QString MakerTitle() { return QString::fromUtf8("برنامج السبورة"); }
 QString ProductTitle() { return QString::fromUtf8("سبورة الرياضيات"); }
 QString MakerContact() { return QString::fromUtf8("مع تمنياتنا بالتوفيق"); }

@@ -23,6 +23,10 @@ ProgramVersion Version();
 // "النسخة " and the version's three numbers joined by points.
 QString VersionLine();
 
+// The program's own title: the board's caption, and the title of every message or input box
+// that names none of its own.
+QString ProgramTitle();
+
 // The maker's title line, the product's title and the maker's contact line, shown by the
 // intro, the splash window and the about window.
 QString MakerTitle();

@@ -5,17 +5,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/settings.h"
+
 namespace services {
 
 namespace {
 
 MessageBoxes* g_override = nullptr;
 
-QString ProgramTitle(const QString& title) {
-  if (!title.isEmpty()) return title;
-  QString t = QGuiApplication::applicationDisplayName();
-  return t.isEmpty() ? QCoreApplication::applicationName() : t;
-}
+QString TitleOrProgram(const QString& title) { return title.isEmpty() ? platform::ProgramTitle() : title; }
 
 struct ButtonSpec {
   QString text;
@@ -48,7 +46,7 @@ int QtMessageBoxes::MsgBox(const QString& prompt, int style, const QString& titl
   QMessageBox box(QApplication::activeWindow());
   box.setObjectName("MsgBox");
   box.setLayoutDirection(Qt::RightToLeft);
-  box.setWindowTitle(ProgramTitle(title));
+  box.setWindowTitle(TitleOrProgram(title));
   box.setText(prompt);
   switch (style & 0x70) {
     case vbCritical: box.setIcon(QMessageBox::Critical); break;
@@ -78,7 +76,7 @@ QString QtMessageBoxes::InputBox(const QString& prompt, const QString& title, co
   QInputDialog dlg(QApplication::activeWindow());
   dlg.setObjectName("InputBox");
   dlg.setLayoutDirection(Qt::RightToLeft);
-  dlg.setWindowTitle(ProgramTitle(title));
+  dlg.setWindowTitle(TitleOrProgram(title));
   dlg.setLabelText(prompt);
   dlg.setTextValue(defaultText);
   dlg.setOkButtonText(QString::fromUtf8("موافق"));

@@ -89,7 +89,7 @@ TEST(ServicesMsgBox, QtBoxShowsTheStyleRightToLeftAndReportsTheButton) {
   });
   EXPECT_EQ(boxes.MsgBox("x", vbYesNo + vbQuestion, {}), vbYes);
   EXPECT_EQ(icon, QMessageBox::Question);
-  EXPECT_FALSE(title.isEmpty()) << "an empty title stands for the program's";
+  EXPECT_EQ(title, QString::fromUtf8("السبورة")) << "an empty title stands for the program's";
 }
 
 TEST(ServicesMsgBox, QtInputBoxGivesTheTextOrEmptyWhenCancelled) {
@@ -105,9 +105,11 @@ TEST(ServicesMsgBox, QtInputBoxGivesTheTextOrEmptyWhenCancelled) {
   EXPECT_EQ(label, QString::fromUtf8("ادخل نص"));
   EXPECT_EQ(shown, "old");
 
-  WhenModal<QInputDialog>([](QInputDialog* d) {
+  WhenModal<QInputDialog>([&](QInputDialog* d) {
+    shown = d->windowTitle();
     d->setTextValue("typed");
     d->reject();
   });
   EXPECT_EQ(boxes.InputBox("p", {}, {}), "");
+  EXPECT_EQ(shown, QString::fromUtf8("السبورة")) << "an empty title stands for the program's";
 }
