@@ -77,6 +77,7 @@ std::optional<PrinterAnswer> QtDialogUi::AskPrinter(QWidget* parent, int copies,
   PrinterAnswer a;
   a.copies = printer.copyCount();
   a.printerName = printer.printerName();
+  if (printer.outputFormat() == QPrinter::PdfFormat) a.outputFile = printer.outputFileName();
   return a;
 }
 
@@ -168,7 +169,11 @@ bool CommonDialog::ShowPrinter() {
   if (!a) return false;
   Copies = a->copies;
   PrinterName = a->printerName;
-  if (!PrinterName.isEmpty()) printer().SelectDevice(PrinterName);
+  // The printer prints where the dialog said: a file chosen there, else the device named.
+  if (!a->outputFile.isEmpty())
+    printer().SelectFile(a->outputFile);
+  else if (!PrinterName.isEmpty())
+    printer().SelectDevice(PrinterName);
   return true;
 }
 

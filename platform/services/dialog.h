@@ -33,6 +33,7 @@ struct FileAnswer {
 struct PrinterAnswer {
   int copies = 1;
   QString printerName;  // empty: the default printer
+  QString outputFile{};  // the file the dialog chose to print into; empty: a device
 };
 
 class DialogUi {

@@ -77,7 +77,14 @@ void QtPrinter::EndDoc() {
 
 void QtPrinter::SelectDevice(const QString& name) {
   if (name.isEmpty() || painter_) return;
-  if (!QPrinterInfo::printerInfo(name).isNull()) printer_->setPrinterName(name);
+  if (QPrinterInfo::printerInfo(name).isNull()) return;
+  printer_->setOutputFormat(QPrinter::NativeFormat);
+  printer_->setPrinterName(name);
+}
+
+void QtPrinter::SelectFile(const QString& path) {
+  if (path.isEmpty() || painter_) return;
+  SetOutputPdf(path);
 }
 
 Printer& printer() {

@@ -31,6 +31,8 @@ class Printer {
   virtual void EndDoc() = 0;
   // Chooses the device by its name; an unknown name keeps the current one.
   virtual void SelectDevice(const QString& name) = 0;
+  // The following documents go into this PDF file instead of a device.
+  virtual void SelectFile(const QString& path) = 0;
 };
 
 // The system's print service through QPrinter; tests send it to a PDF file instead.
@@ -48,6 +50,7 @@ class QtPrinter : public Printer {
   void PaintPicture(const QImage& picture, double x, double y, double width, double height) override;
   void EndDoc() override;
   void SelectDevice(const QString& name) override;
+  void SelectFile(const QString& path) override;
 
  private:
   QPainter& Page();
@@ -68,6 +71,7 @@ class FakePrinter : public Printer {
   double width = 11906;   // A4 in twips
   double height = 16838;
   QString device;
+  QString file;
   QVector<Painting> paintings;  // of the open document
   QVector<QVector<Painting>> documents;  // each EndDoc closes one
 
@@ -83,6 +87,7 @@ class FakePrinter : public Printer {
     paintings.clear();
   }
   void SelectDevice(const QString& name) override { device = name; }
+  void SelectFile(const QString& path) override { file = path; }
 };
 
 Printer& printer();

@@ -1,6 +1,9 @@
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -136,4 +139,48 @@ TEST(ServicesDialog, QtPrinterDialogCancelledGivesNothing) {
   });
   EXPECT_FALSE(ui.AskPrinter(nullptr, 3, {}).has_value());
   EXPECT_EQ(copiesShown, 3);
+}
+
+// A teacher without a printer prints into a file chosen in the dialog; that choice must
+// reach the printer, or the print silently goes nowhere.
+TEST(ServicesDialog, QtPrinterDialogGivesTheFileChosenThere) {
+  QtDialogUi ui;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString target = QDir(dir.path()).filePath("board.pdf");
+  bool chosen = false;
+  WhenModal<QPrintDialog>([&](QPrintDialog* d) {
+    auto* printers = d->findChild<QComboBox*>("printers");
+    auto* file = d->findChild<QLineEdit*>("filename");
+    if (printers && file) {
+      for (int i = 0; i < printers->count(); ++i) {
+        if (printers->itemText(i).contains("PDF")) printers->setCurrentIndex(i);
+      }
+      file->setText(target);
+      chosen = printers->currentText().contains("PDF");
+    }
+    d->accept();  // as the Print button does
+  });
+  const auto a = ui.AskPrinter(nullptr, 1, {});
+  ASSERT_TRUE(chosen) << "the dialog offers no print to a file";
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(QFileInfo(a->outputFile).absoluteFilePath(), QFileInfo(target).absoluteFilePath());
+}
+
+TEST(ServicesDialog, PrinterDialogSendsTheDocumentIntoTheChosenFile) {
+  Installed<FakeDialogUi, SetDialogUi> ui;
+  QtPrinter printer;
+  SetPrinter(&printer);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = QDir(dir.path()).filePath("board.pdf");
+  CommonDialog cdlPrint;
+  ui.printers = {PrinterAnswer{1, {}, pdf}};
+  ASSERT_TRUE(cdlPrint.ShowPrinter());
+  QImage picture(20, 10, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  printer.PaintPicture(picture, 0, 0, printer.Width(), printer.Height());
+  printer.EndDoc();
+  SetPrinter(nullptr);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
