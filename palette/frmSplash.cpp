@@ -46,6 +46,7 @@ frmSplash::frmSplash() : forms::Form(QStringLiteral("frmSplash")) {
 
   Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
   Frame1->Move(135, 45, 7080, 4050);
+  Frame1->setCaption(QString());
   Frame1->Click = [this] { Frame1_Click(); };
 
   Label1 = SplashLine(Frame1, "Label1", QString::fromUtf8("انقر على الصورة للتحميل"), forms::kAlignRight, 90, 240,

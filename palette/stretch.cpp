@@ -28,6 +28,7 @@ stretch::stretch() : forms::Form(QStringLiteral("stretch")) {
 
   Frame1 = new forms::Frame(this, QStringLiteral("Frame1"));
   Frame1->Move(-60, 6285, 14385, 435);
+  Frame1->setCaption(QString());
   Frame1->setBorderStyle(0);
   Frame1->setBackColor(kBlack);
 

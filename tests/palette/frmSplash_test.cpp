@@ -50,3 +50,16 @@ TEST_F(SplashTest, AKeyOrAClickOnTheFrameCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame holds the splash's lines; no word of its own stands above them.
+TEST_F(SplashTest, TheFrameShowsNoCaptionOfItsOwn) {
+  const QImage frame = w->Frame1->grab().toImage();
+  const QRect band(4, 0, 80, 12);  // where a frame shows its caption, above the first line
+  for (int y = band.top(); y <= band.bottom(); ++y)
+    for (int x = band.left(); x <= band.right(); ++x)
+      ASSERT_GT(qGray(frame.pixel(x, y)), 100) << "ink at " << x << "," << y;
+}
+
+}  // namespace

@@ -203,3 +203,16 @@ TEST_F(WindowFixture, PaletteButtonSevenMakesTheDrawingTheBackgroundAndOpensTheZ
 }
 
 }  // namespace
+
+namespace {
+
+// The bar shows only its buttons: nothing of the frame's own is drawn over "حرك لاسفل".
+TEST_F(StretchTest, TheButtonBarShowsTheButtonsUncovered) {
+  const QImage bar = w->Frame1->grab().toImage();
+  const QImage button = w->Command2->grab().toImage().convertToFormat(bar.format());
+  // Inside the rounded corners, where the frame's black shows through.
+  const QRect inner = button.rect().adjusted(3, 3, -3, -3);
+  EXPECT_TRUE(bar.copy(inner.translated(w->Command2->pos())) == button.copy(inner));
+}
+
+}  // namespace
