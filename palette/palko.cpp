@@ -48,6 +48,9 @@ palko::palko() : PaletteWindow(QStringLiteral("palko")) {
   setShowInTaskbar(false);
   setTopMost(true);
   setShowWithoutActivation(true);
+  // The teacher works on the board, so the palette is seldom the active window; its
+  // tooltips name the tools all the same.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   SetClientSize(14370, 1455);
 
   BuildColourBox();

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "palette/ttt.h"
@@ -405,6 +407,29 @@ TEST_F(Tools, HoverGivesTheTooltipAndMovesTheFrame) {
     EXPECT_EQ(p.Shape1->Height(), 285) << c.button;
   }
   EXPECT_EQ(Opacity(&p), opacity);
+}
+
+}  // namespace
+
+namespace {
+
+// The teacher works on the board, so the palette is shown and left inactive: hovering a
+// tool must still show its name.
+TEST_F(Tools, TheToolsNameShowsWhileTheBoardIsTheActiveWindow) {
+  palko& p = Start();
+  ds& b = board::Board();
+  b.Show();
+  p.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+  b.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+  ASSERT_FALSE(p.isActiveWindow());
+  forms::Label* grid = p.Label4[3];
+  QTest::mouseMove(p.windowHandle(), grid->mapTo(&p, QPoint(4, 4)));
+  QTest::mouseMove(p.windowHandle(), grid->mapTo(&p, QPoint(6, 6)));
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("شبكة"));
+  QToolTip::hideText();
 }
 
 }  // namespace
