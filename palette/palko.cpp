@@ -310,16 +310,29 @@ void palko::Form_MouseUp(int Button, int Shift, float X, float Y) { Dragging = k
 // -------------------------------------------------------------------------- width
 
 void palko::StepWidth(double step, const std::function<bool(double)>& keepGoing) {
+  // The window manager answers each resize later, and an answer to an earlier step can
+  // arrive in the middle of the loop: reading the window then would step back. A loop goes
+  // on from the width last asked for, by itself or by a loop run inside one of its steps.
+  struct Depth {
+    int& loops;
+    explicit Depth(int& l) : loops(++l) {}
+    ~Depth() { --loops; }
+  };
+  if (widthLoops_ == 0) askedWidth_ = Width();
+  const Depth depth(widthLoops_);
+  const auto nextWidth = [step](double w) { return forms::PixelsToTwips(forms::TwipsToPixels(w + step)); };
   // Work out the steps from here as whole pixels take them, then take at most that many.
   constexpr int kMostSteps = 10000;
   int steps = 0;
-  for (double w = Width(); steps < kMostSteps && keepGoing(w); ++steps) {
-    const double next = forms::PixelsToTwips(forms::TwipsToPixels(w + step));
+  for (double w = askedWidth_; steps < kMostSteps && keepGoing(w); ++steps) {
+    const double next = nextWidth(w);
     if (next == w || next < 0) break;
     w = next;
   }
-  for (int i = 0; i < steps && keepGoing(Width()); ++i) {
-    if (!platform::TryStep([&] { setWidth(Width() + step); })) break;
+  for (int i = 0; i < steps && keepGoing(askedWidth_); ++i) {
+    const double next = nextWidth(askedWidth_);
+    if (!platform::TryStep([&] { setWidth(next); })) break;
+    askedWidth_ = next;
     services::events().DoEvents();
   }
 }

@@ -150,6 +150,8 @@ class palko : public PaletteWindow {
   // each step; the number of steps is worked out first, so a window that does not take the
   // new width cannot keep the loop going.
   void StepWidth(double step, const std::function<bool(double)>& keepGoing);
+  double askedWidth_ = 0;  // twips: the width the width loops last asked for
+  int widthLoops_ = 0;     // width loops running, one inside another's step
   void StampTemplateBy(double delta);
 
   // The tool buttons' own actions (palko_tools.cpp, palko_pictures.cpp).

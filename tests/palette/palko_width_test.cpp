@@ -73,3 +73,21 @@ TEST_F(PaletteWidth, AClickDuringALoopRunsWithinItsStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window manager answers each resize later; an answer to an earlier step that arrives in
+// the middle of a fold must not undo the steps taken since.
+TEST_F(PaletteWidth, LateAnswersOfTheWindowManagerDoNotStopAFoldShort) {
+  palko& p = StartAt(974);  // the full width
+  std::vector<int> asked;
+  events.onDoEvents = [&] {
+    asked.push_back(p.width());
+    if (asked.size() % 10 == 0) p.resize(asked[asked.size() - 4], 95);  // three steps late
+  };
+  p.Command15_Click();
+  EXPECT_EQ(p.Width(), 180);  // just under 360, as without late answers
+  EXPECT_EQ(events.doEvents, 74);
+}
+
+}  // namespace
