@@ -145,6 +145,12 @@ def main():
             sys.exit("make_font: unknown source %r for code %d" % (src, row.code))
         made[row.code] = (layer, width, src.startswith("brace"))
 
+    # The palette's digit keys write "P" to "Y" (80 + the digit), which this face draws as the digits.
+    for digit in range(10):
+        if 80 + digit not in made:
+            layer, width = first_outline(sym, ord("0") + digit)
+            made[80 + digit] = (layer, width, False)
+
     # Codes no key writes keep their own letter, so plain text typed in this face stays readable.
     for code in range(33, 127):
         if code not in made:

@@ -71,6 +71,17 @@ QImage GlyphInCell(int code, QSize size) {
   return img;
 }
 
+// text in font, black on white, its baseline starting at the point.
+QImage Drawn(const QFont& font, const QString& text, QSize size, QPoint at) {
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(at, text);
+  return img;
+}
+
 class AssetsTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(platform::RegisterSymbolFont(CursorsDir())); }
@@ -131,14 +142,7 @@ TEST_F(AssetsTest, FontHasTheSymbolFaceAndADistinctGlyphPerCode) {
   for (int code : KeyCodes()) {
     const QString text = platform::ToSymbolCodes(QString(QChar(char16_t(code))));
     EXPECT_TRUE(raw.supportsCharacter(text.at(0))) << code;
-    QImage img(96, 80, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    {
-      QPainter p(&img);
-      p.setFont(face);
-      p.setPen(Qt::black);
-      p.drawText(16, 60, text);
-    }
+    const QImage img = Drawn(face, text, {96, 80}, {16, 60});
     const std::vector<bool> ink = Ink(img);
     EXPECT_GT(std::count(ink.begin(), ink.end(), true), 15) << "code " << code << " draws nothing";
     QByteArray key(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
@@ -273,6 +277,36 @@ TEST(SymbolFontTest, RegistrationFailsWithoutTheFontFile) {
   EXPECT_FALSE(platform::RegisterSymbolFont(dir.path()));
   EXPECT_TRUE(platform::RegisterSymbolFont(CursorsDir()));
   EXPECT_TRUE(platform::RegisterSymbolFont(CursorsDir()));
+}
+
+}  // namespace
+
+namespace {
+
+// The palette's digit keys write "P" to "Y"; on the board they must read as 0 to 9.
+TEST_F(AssetsTest, TheFaceDrawsPToYAsTheDigits) {
+  QFont face(platform::kSymbolFace);
+  QFont sans(QStringLiteral("DejaVu Sans"));  // where the face takes its digits from
+  sans.setBold(true);
+  // The glyph's ink, cut to its own box and brought to one size: the shapes compare alike
+  // whatever the two faces' scales.
+  const auto shape = [](QFont font, const QString& text) {
+    font.setPixelSize(64);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QImage img = Drawn(font, text, {96, 96}, {16, 76});
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGray(img.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    return Darkness(img.copy(ink).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  };
+  for (int digit = 0; digit < 10; ++digit) {
+    const QChar letter(char16_t('P' + digit));
+    const auto written = shape(face, platform::ToSymbolCodes(QString(letter)));
+    const double asDigit = Overlap(written, shape(sans, QString::number(digit)));
+    EXPECT_GT(asDigit, 0.8) << "digit " << digit;
+    EXPECT_GT(asDigit, Overlap(written, shape(sans, QString(letter)))) << "digit " << digit;
+  }
 }
 
 }  // namespace
