@@ -1,6 +1,8 @@
 #include "platform/services/msgbox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +16,19 @@ namespace {
 MessageBoxes* g_override = nullptr;
 
 QString TitleOrProgram(const QString& title) { return title.isEmpty() ? platform::ProgramTitle() : title; }
+
+// The window manager cuts a title wider than its window; a short question under a long
+// title would lose most of the title. The box is made wide enough for the title, the
+// title bar's buttons beside it.
+void RoomForTitle(QMessageBox& box) {
+  constexpr int kTitleBarButtons = 140;
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int room = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 struct ButtonSpec {
   QString text;
@@ -64,6 +79,7 @@ int QtMessageBoxes::MsgBox(const QString& prompt, int style, const QString& titl
     if (s.result == def) box.setDefaultButton(b);
     if (s.result == vbCancel || (specs.size() == 1)) box.setEscapeButton(b);
   }
+  RoomForTitle(box);
   box.exec();
   for (int i = 0; i < buttons.size(); ++i) {
     if (box.clickedButton() == buttons[i]) return specs[i].result;

@@ -113,3 +113,19 @@ TEST(ServicesMsgBox, QtInputBoxGivesTheTextOrEmptyWhenCancelled) {
   EXPECT_EQ(boxes.InputBox("p", {}, {}), "");
   EXPECT_EQ(shown, QString::fromUtf8("السبورة")) << "an empty title stands for the program's";
 }
+
+// A short question under a long title: the box is wide enough for the title to be read.
+TEST(ServicesMsgBox, QtBoxIsWideEnoughForItsTitle) {
+  QtMessageBoxes boxes;
+  const QString title = QString::fromUtf8("الخروج من البرنامج");
+  int width = 0, needed = 0;
+  WhenModal<QMessageBox>([&](QMessageBox* box) {
+    QFont bold = box->font();
+    bold.setBold(true);
+    needed = QFontMetrics(bold).horizontalAdvance(title);
+    width = box->width();
+    box->defaultButton()->click();
+  });
+  boxes.MsgBox(QString::fromUtf8("لا"), vbYesNo + vbCritical + vbDefaultButton2, title);
+  EXPECT_GT(width, needed + 100);  // the title and the title bar's buttons
+}
