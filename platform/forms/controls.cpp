@@ -449,6 +449,8 @@ OptionButton::OptionButton(QWidget* container, const QString& name, int index)
   setText(name);
   setClickOnRelease(false);
   setAutoFillBackground(true);
+  // As for the check box: the back colour sits in Window, not in the Button role.
+  setBackgroundRole(QPalette::Window);
   // Qt would group every option button below the container, frames included.
   setAutoExclusive(false);
   LookChanged();

@@ -239,3 +239,24 @@ TEST(FormsControls, TimerTicksWhileEnabledWithAnInterval) {
 }
 
 }  // namespace
+
+namespace {
+
+// White captions on a black ground, as a plotter shows its two options: the ground is the
+// option's own back colour, or the captions cannot be read.
+TEST(FormsControls, OptionAndCheckBoxesFillWithTheirBackColour) {
+  Window w;
+  auto* Option1 = new forms::OptionButton(&w, "Option1");
+  auto* Check1 = new forms::CheckBox(&w, "Check1");
+  for (QWidget* c : {static_cast<QWidget*>(Option1), static_cast<QWidget*>(Check1)}) {
+    auto* look = dynamic_cast<forms::TextLook*>(c);
+    ASSERT_NE(look, nullptr);
+    c->setGeometry(0, 0, 200, 20);
+    look->setBackColor(0x000000u);
+    look->setForeColor(0xFFFFFFu);
+    const QImage shown = c->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(190, 10)), QColor(Qt::black)) << c->objectName().toStdString();
+  }
+}
+
+}  // namespace
