@@ -12,12 +12,14 @@
 #include "platform/fonts.h"
 #include "platform/forms/file_lists.h"
 #include "platform/services/paths.h"
+#include "platform/toolkit_language.h"
 #include "topics/common/registry.h"
 #include "topics/common/topic_list.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
+  platform::InstallToolkitArabic(app);
   // The file lists and the paths service mean the same folder by "c:\".
   forms::SetDriveRoot(services::paths().DriveRoot());
   palette::Install();

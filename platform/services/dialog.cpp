@@ -32,6 +32,7 @@ std::optional<FileAnswer> AskFile(QWidget* parent, const FileRequest& r, bool sa
   QFileDialog dlg(parent, r.title);
   dlg.setObjectName(save ? "SaveDialog" : "OpenDialog");
   dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setLayoutDirection(Qt::RightToLeft);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!r.confirmOverwrite) dlg.setOption(QFileDialog::DontConfirmOverwrite);
@@ -54,6 +55,7 @@ std::optional<quint32> QtDialogUi::AskColor(QWidget* parent, quint32 initial, co
   QColorDialog dlg(FromBgr(initial), parent);
   dlg.setObjectName("ColorDialog");
   dlg.setOption(QColorDialog::DontUseNativeDialog);
+  dlg.setLayoutDirection(Qt::RightToLeft);
   if (!title.isEmpty()) dlg.setWindowTitle(title);
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;
   return ToBgr(dlg.selectedColor());
@@ -71,6 +73,7 @@ std::optional<PrinterAnswer> QtDialogUi::AskPrinter(QWidget* parent, int copies,
   QPrinter printer;
   printer.setCopyCount(std::max(1, copies));
   QPrintDialog dlg(&printer, parent);
+  dlg.setLayoutDirection(Qt::RightToLeft);
   dlg.setObjectName("PrinterDialog");
   if (!title.isEmpty()) dlg.setWindowTitle(title);
   if (dlg.exec() != QDialog::Accepted) return std::nullopt;

@@ -1,17 +1,22 @@
+#include <algorithm>
+
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/services/dialog.h"
 #include "platform/services/paths.h"
 #include "platform/services/printer.h"
+#include "platform/toolkit_language.h"
 #include "services_fixture.h"
 
 using namespace services;
@@ -183,4 +188,15 @@ TEST(ServicesDialog, PrinterDialogSendsTheDocumentIntoTheChosenFile) {
   printer.EndDoc();
   SetPrinter(nullptr);
   EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST(ToolkitArabic, DialogsSpeakArabicWhileWindowsKeepTheirOwnDirection) {
+  ASSERT_TRUE(platform::InstallToolkitArabic(*QCoreApplication::instance()))
+      << "the toolkit's Arabic translation is installed with the program's packages";
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+  const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+  ASSERT_FALSE(cancel.isEmpty());
+  EXPECT_TRUE(std::any_of(cancel.begin(), cancel.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; }))
+      << cancel.toStdString();
 }
