@@ -543,6 +543,7 @@ void Frame::LookChanged() {
 }
 
 bool Frame::event(QEvent* e) {
+  if (e->type() == QEvent::LayoutDirectionChange || e->type() == QEvent::Resize) PlaceCaption();
   // Controls made in the frame later are raised over what was there; the caption stays on top.
   if (ink_ && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished)) {
     QPointer<QWidget> ink = ink_;
@@ -566,7 +567,9 @@ QRect Frame::CaptionBand(int* baseline) const {
   const int below = std::max(fm.descent(), ink.bottom() + 2);
   if (baseline) *baseline = above;
   const int w = std::max(fm.horizontalAdvance(caption_), ink.right() + 1);
-  return QRect(8, 0, w + 4, above + below);
+  // A right-to-left frame reads from its right edge, so its caption starts there.
+  const int left = layoutDirection() == Qt::RightToLeft ? width() - 8 - (w + 4) : 8;
+  return QRect(left, 0, w + 4, above + below);
 }
 
 void Frame::PlaceCaption() {

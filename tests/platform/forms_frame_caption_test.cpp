@@ -108,4 +108,28 @@ TEST(FormsFrameCaption, TheCaptionsInkIsNotCutAtTheBandsEdges) {
   }
 }
 
+TEST(FormsFrameCaption, TheCaptionStartsAtTheEdgeItsDirectionReadsFrom) {
+  for (const Qt::LayoutDirection dir : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(dir == Qt::RightToLeft ? "right to left" : "left to right");
+    forms::Form w("Window");
+    w.SetClientSize(9000, 6000);
+    w.setLayoutDirection(dir);
+    auto* frame = new forms::Frame(&w, "Frame1");
+    frame->Move(0, 0, 8000, 5000);
+    frame->setBorderStyle(0);
+    frame->setBackColor(kBlack);
+    frame->setForeColor(kWhite);
+    frame->setCaption(QString::fromUtf8("القيم"));
+    w.show();
+    QCoreApplication::processEvents();
+    const Ink drawn = InkOf(frame->grab().toImage());
+    ASSERT_GT(drawn.pixels, 0);
+    if (dir == Qt::RightToLeft) {
+      EXPECT_GT(drawn.box.right(), frame->width() - 20);
+    } else {
+      EXPECT_LT(drawn.box.left(), 20);
+    }
+  }
+}
+
 }  // namespace
