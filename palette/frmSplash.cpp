@@ -34,8 +34,7 @@ forms::Label* SplashLine(QWidget* container, const char* name, const QString& te
 
 frmSplash::frmSplash() : forms::Form(QStringLiteral("frmSplash")) {
   setBorderStyle(forms::kBorderFixedDialog);
-  setWindowFlag(Qt::WindowSystemMenuHint, false);
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  setControlBox(false);
   setShowInTaskbar(false);
   setKeyPreview(true);
   SetClientSize(7380, 4245);

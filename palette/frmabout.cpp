@@ -23,6 +23,7 @@ forms::Label* CentredLine(QWidget* window, const char* name, const QString& text
 frmabout::frmabout() : forms::Form(QStringLiteral("frmabout")) {
   setCaption(QString::fromUtf8("المبرمج"));
   setBorderStyle(forms::kBorderFixedSingle);
+  setMinButton(false);
   setBackColor(0x000000u);
   setLayoutDirection(Qt::RightToLeft);
   Move(3480, 1425, 5640, 2250);

@@ -99,6 +99,21 @@ void Form::setBorderStyle(int style) {
   ApplyFlags();
 }
 
+void Form::setMinButton(bool on) {
+  minButton_ = on;
+  ApplyFlags();
+}
+
+void Form::setControlBox(bool on) {
+  controlBox_ = on;
+  ApplyFlags();
+}
+
+bool Form::FixedBorder() const {
+  return borderStyle_ == kBorderFixedSingle || borderStyle_ == kBorderFixedDialog ||
+         borderStyle_ == kBorderFixedToolWindow;
+}
+
 int Form::WindowState() const {
   const Qt::WindowStates s = windowState();
   if (isVisible()) {
@@ -142,15 +157,19 @@ void Form::ApplyFlags() {
     case kBorderFixedSingle:
     case kBorderFixedDialog:
     case kBorderFixedToolWindow:
-      f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-           Qt::MSWindowsFixedSizeDialogHint;
-      if (borderStyle_ == kBorderFixedSingle) f |= Qt::WindowMinimizeButtonHint;
+      f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+      if (controlBox_) f |= Qt::WindowCloseButtonHint;
+      if (borderStyle_ == kBorderFixedSingle && minButton_) f |= Qt::WindowMinimizeButtonHint;
       break;
-    default: f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                  Qt::WindowCloseButtonHint;
+    default:
+      f |= Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+      if (controlBox_) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      else f |= Qt::CustomizeWindowHint;
   }
   if (topMost_) f |= Qt::WindowStaysOnTopHint;
   setWindowFlags(f);
+  // Window managers offer resizing and maximising by the size hints, whatever the flags say.
+  ResizeClient(width(), height());
   if (wasVisible) QWidget::show();  // changing the flags hides a window
 }
 
@@ -172,14 +191,12 @@ void Form::setTop(double twips) { move(frameGeometry().x(), Whole(twips / kTwips
 
 void Form::setWidth(double twips) {
   if (twips < 0) throw platform::StepFailure("negative width");
-  resize(std::max(0, Whole(twips / kTwipsPerPixel) - FrameExtra().width()), height());
-  SyncImage();
+  ResizeClient(std::max(0, Whole(twips / kTwipsPerPixel) - FrameExtra().width()), height());
 }
 
 void Form::setHeight(double twips) {
   if (twips < 0) throw platform::StepFailure("negative height");
-  resize(width(), std::max(0, Whole(twips / kTwipsPerPixel) - FrameExtra().height()));
-  SyncImage();
+  ResizeClient(width(), std::max(0, Whole(twips / kTwipsPerPixel) - FrameExtra().height()));
 }
 
 void Form::Move(double left, std::optional<double> top, std::optional<double> width,
@@ -190,7 +207,17 @@ void Form::Move(double left, std::optional<double> top, std::optional<double> wi
 }
 
 void Form::SetClientSize(double widthTwips, double heightTwips) {
-  resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+  ResizeClient(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
+// A fixed window's minimum and maximum follow each size the program gives it.
+void Form::ResizeClient(int width, int height) {
+  if (minimumSize() == maximumSize()) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  resize(width, height);
+  if (FixedBorder()) setFixedSize(size());
   SyncImage();
 }
 

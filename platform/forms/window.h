@@ -80,7 +80,15 @@ class Form : public QWidget, public Surface {
   bool KeyPreview() const { return keyPreview_; }
   void setKeyPreview(bool on) { keyPreview_ = on; }
   int BorderStyle() const { return borderStyle_; }
+  // A fixed border (single, dialog, tool window) also fixes the size: the user cannot
+  // resize or maximise the window, only the program's own placement changes it.
   void setBorderStyle(int style);
+  // The minimise box of a fixed single border (the other fixed borders never have one).
+  bool MinButton() const { return minButton_; }
+  void setMinButton(bool on);
+  // False: no close box or system menu on the title bar.
+  bool ControlBox() const { return controlBox_; }
+  void setControlBox(bool on);
   // 0 normal, 1 minimised, 2 maximised. Hides QWidget's function of the same name.
   int WindowState() const;
   void setWindowState(int state);
@@ -148,6 +156,8 @@ class Form : public QWidget, public Surface {
 
  private:
   void ApplyFlags();
+  bool FixedBorder() const;
+  void ResizeClient(int width, int height);
   void SyncImage();
   void BecameActive();
   QSize FrameExtra() const;
@@ -157,6 +167,8 @@ class Form : public QWidget, public Surface {
   bool keyPreview_ = false;
   bool replaying_ = false;
   int borderStyle_ = kBorderSizable;
+  bool minButton_ = true;
+  bool controlBox_ = true;
   int windowState_ = kWindowNormal;
   bool showInTaskbar_ = true;
   bool topMost_ = false;

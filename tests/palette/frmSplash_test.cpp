@@ -25,6 +25,12 @@ TEST_F(SplashTest, ShowsTheVersionAndTitles) {
   EXPECT_FALSE(w->ProgressBar1->isVisibleTo(w));
 }
 
+TEST_F(SplashTest, HasNoBoxesOnItsTitleBarAndKeepsItsSize) {
+  const Qt::WindowFlags f = w->windowFlags();
+  EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint));
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+}
+
 TEST_F(SplashTest, TheLogoRunsTheBarFromStartToEndThenCloses) {
   w->Show();
   QList<int> values;

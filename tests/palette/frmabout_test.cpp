@@ -9,6 +9,8 @@ namespace {
 TEST(AboutWindow, HoldsTheSettingTextsInItsStoredLook) {
   frmabout* w = palette::AboutSlot().get();
   EXPECT_EQ(w->BorderStyle(), forms::kBorderFixedSingle);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMinMaxButtonsHint);
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
   EXPECT_EQ(w->BackColor(), 0x000000u);
   EXPECT_EQ(w->layoutDirection(), Qt::RightToLeft);
   EXPECT_EQ(w->Label4->Caption(), platform::AboutCreditLine1());

@@ -205,4 +205,45 @@ TEST(FormsWindow, KindsAndPlacement) {
   EXPECT_EQ(board.WindowState(), forms::kWindowMaximized);
 }
 
+// The window manager reads the size hints, not the flags: a fixed border must pin the
+// minimum and maximum to each size the program sets, a sizable one must leave them open.
+TEST(FormsWindow, FixedBordersFixTheSizeAndDropTheButtonsTheyHaveNot) {
+  struct Case {
+    int style;
+    bool minButton, controlBox;
+    bool fixed, hasMin, hasMax, hasClose;
+  };
+  const Case cases[] = {
+      {forms::kBorderFixedSingle, true, true, true, true, false, true},
+      {forms::kBorderFixedSingle, false, true, true, false, false, true},
+      {forms::kBorderFixedDialog, true, false, true, false, false, false},
+      {forms::kBorderFixedToolWindow, true, true, true, false, false, true},
+      {forms::kBorderSizable, true, true, false, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    forms::Form w("w");
+    w.setBorderStyle(c.style);
+    w.setMinButton(c.minButton);
+    w.setControlBox(c.controlBox);
+    // Not shown in the task bar: the flags are worked out again after the size was set.
+    w.SetClientSize(3000, 1500);
+    w.setShowInTaskbar(false);
+    EXPECT_EQ(w.size(), QSize(200, 100));
+    EXPECT_EQ(w.minimumSize() == w.size() && w.maximumSize() == w.size(), c.fixed);
+    w.setWidth(w.Width() + 1500);
+    EXPECT_EQ(w.width(), 300);
+    EXPECT_EQ(w.maximumWidth() == 300, c.fixed);
+    EXPECT_EQ(bool(w.windowFlags() & Qt::WindowMinimizeButtonHint), c.hasMin);
+    EXPECT_EQ(bool(w.windowFlags() & Qt::WindowMaximizeButtonHint), c.hasMax);
+    EXPECT_EQ(bool(w.windowFlags() & Qt::WindowCloseButtonHint), c.hasClose);
+  }
+  // Made sizable again, the window can be resized once more.
+  forms::Form w("w");
+  w.setBorderStyle(forms::kBorderFixedDialog);
+  w.SetClientSize(3000, 1500);
+  w.setBorderStyle(forms::kBorderSizable);
+  EXPECT_NE(w.minimumSize(), w.maximumSize());
+}
+
 }  // namespace

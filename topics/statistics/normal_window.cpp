@@ -22,9 +22,6 @@ NormalWindow::NormalWindow(const QString& name, const QString& caption, double c
   setBorderStyle(forms::kBorderFixedDialog);
   setBackColor(kDarkBlue);
   SetClientSize(clientWidth, clientHeight);
-  // A fixed border: the window keeps its designed size (window managers that keep their
-  // buttons regardless then drop at least the maximise button).
-  setFixedSize(size());
   Text3 = Hidden(AddBox("Text3", "1000", 0, 0, 600, 300));
 }
 
