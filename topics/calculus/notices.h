@@ -1,0 +1,19 @@
+#pragma once
+
+// The short notices with which the calculus windows refuse givens they cannot work. Every
+// calculus window takes its texts from here, so one text reads the same in all of them.
+
+#include <QString>
+
+namespace topics::calculus {
+
+// The limit's point is 0: numerator and denominator both read 0 there.
+QString ZeroPointNotice();  // "قيمة أ يجب الا تساوى صفرا"
+// A power of the derivative has no real value at the chosen x.
+QString UndefinedDerivativeNotice();  // "المشتقة غير معرفة عند هذه القيمة لـ س"
+// The function's denominator vanishes at the chosen x.
+QString UndefinedFunctionNotice();  // "الدالة غير معرفة عند هذه القيمة لـ س"
+// A product, power, sum or square leaves the double range.
+QString OutOfRangeNotice();  // "الاعداد كبيرة جدا او صغيرة جدا"
+
+}  // namespace topics::calculus
