@@ -181,7 +181,7 @@ void ds::BuildToolbar() {
   Command15 = Hidden(
       Place(Button(tb, "Command15", "R", 0x00FF8080u, 9.75, QStringLiteral("نسخة من اخر نص")), 2925, 3060, 240, 250));
   Command14 = Place(Button(tb, "Command14", QStringLiteral("رموز"), 0x00C000C0u, 8.25,
-                           QStringLiteral("نسخة من اخر رمز رساضية")),
+                           QStringLiteral("نسخة من اخر رمز رياضية")),
                     1065, 3060, 540, 250);
   Command6 = Place(Button(tb, "Command6", "Command1", 0x000000FFu, 8.25, QStringLiteral("مسح ")), 1305, 870, 120, 150);
   Command5 = Place(Button(tb, "Command5", "", 0x0000FFFFu, 8.25, QStringLiteral("منكسر")), 510, 870, 120, 150);

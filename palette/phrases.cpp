@@ -116,7 +116,7 @@ const QStringList& ReadyPhrases() {
       QString::fromUtf16(u"قضيب منتظم"),
       QString::fromUtf16(u"قطاع دائرى"),
       QString::fromUtf16(u"قطعة دائرية"),
-      QString::fromUtf16(u"قظيب غير منتظم"),
+      QString::fromUtf16(u"قضيب غير منتظم"),
       QString::fromUtf16(u"قوتين"),
       QString::fromUtf16(u"قوه مقدارها"),
       QString::fromUtf16(u"كتلته"),
@@ -133,7 +133,7 @@ const QStringList& ReadyPhrases() {
       QString::fromUtf16(u"متوازيتين"),
       QString::fromUtf16(u"متوسط التغير"),
       QString::fromUtf16(u"مثلث قائم"),
-      QString::fromUtf16(u"مثلث متساوى الساقبن"),
+      QString::fromUtf16(u"مثلث متساوى الساقين"),
       QString::fromUtf16(u"مجموع"),
       QString::fromUtf16(u"مجموع عمحصلة"),
       QString::fromUtf16(u"مربع"),
@@ -158,9 +158,9 @@ const QStringList& ReadyPhrases() {
       QString::fromUtf16(u"هرم"),
       QString::fromUtf16(u"هرم رباعى"),
       QString::fromUtf16(u"هرم قائم"),
-      QString::fromUtf16(u"هرم متظم"),
+      QString::fromUtf16(u"هرم منتظم"),
       QString::fromUtf16(u"وكان"),
-      QString::fromUtf16(u"يتخرك جسم"),
+      QString::fromUtf16(u"يتحرك جسم"),
       QString::fromUtf16(u"يزيد عن")
   };
   return list;

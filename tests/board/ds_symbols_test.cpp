@@ -142,6 +142,8 @@ TEST_F(SymbolKeys, RepeatButtonsDoNothingBeforeAnyText) {
 
 TEST_F(SymbolKeys, SymbolsButtonMakesTheLastTextWaitInTheSymbolFace) {
   ds& b = Board();
+  // Its tooltip reads "رياضية", mended from a misspelling.
+  EXPECT_EQ(b.Command14->ToolTipText(), QString::fromUtf8("نسخة من اخر رمز رياضية"));
   BoardState& s = board::State();
   s.LastText = Codes({31, 'x'});
   s.TextBuffer = QStringLiteral("kept");

@@ -33,13 +33,13 @@ TEST(PhraseTable, HoldsTheRulesAsWritten) {
   }
   EXPECT_TRUE(Phrase(159).contains(QStringLiteral("      ") + QString::fromUtf8("الى")));
   EXPECT_FALSE(Phrase(159).contains(QStringLiteral("       ")));
-  // The spellings teachers know stay as they are.
-  EXPECT_EQ(Phrase(11), QString::fromUtf8("اوجد التقط الواقعة على منحنى الدالة"));
-  EXPECT_EQ(Phrase(22), QString::fromUtf8("اثبت ان المستقم"));
-  EXPECT_EQ(Phrase(53), QString::fromUtf8("الغلاقة بينهما"));
-  EXPECT_EQ(Phrase(98), QString::fromUtf8("محموع جذرى المعادلة"));
-  EXPECT_EQ(Phrase(104), QString::fromUtf8("الغرق بين جذرى المعادلة"));
-  EXPECT_EQ(Phrase(183), QString::fromUtf8("الهندسبة"));
+  // Misspelled phrases are mended; the abbreviations stay.
+  EXPECT_EQ(Phrase(11), QString::fromUtf8("اوجد النقط الواقعة على منحنى الدالة"));
+  EXPECT_EQ(Phrase(22), QString::fromUtf8("اثبت ان المستقيم"));
+  EXPECT_EQ(Phrase(53), QString::fromUtf8("العلاقة بينهما"));
+  EXPECT_EQ(Phrase(98), QString::fromUtf8("مجموع جذرى المعادلة"));
+  EXPECT_EQ(Phrase(104), QString::fromUtf8("الفرق بين جذرى المعادلة"));
+  EXPECT_EQ(Phrase(183), QString::fromUtf8("الهندسية"));
   EXPECT_EQ(Abbreviation(137), QString::fromUtf8("حصلة ع"));
   // Repeated abbreviations stay in their places.
   EXPECT_EQ(Abbreviation(83), Abbreviation(154));

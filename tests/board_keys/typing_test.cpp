@@ -8,6 +8,7 @@
 #include "board/ds_test_fixture.h"
 #include "board_keys/BoardKeys.h"
 #include "board_keys/typing.h"
+#include "board_keys/mended_phrases.h"
 #include "platform/basic.h"
 #include "platform/fonts.h"
 #include "platform/forms/cursors.h"
@@ -115,6 +116,18 @@ TEST_F(Typing, LettersCollectAndCompleteAsTheyAreTyped) {
   s().TextBuffer.clear();
   Type(QString::fromUtf8("الق"));
   ExpectShown(QString::fromUtf8("القوة"));
+}
+
+TEST_F(Typing, TheMendedPhrasesReachTheBoard) {
+  for (const MendedPhrase& c : kMendedPhrases) {
+    SCOPED_TRACE(c.phrase);
+    s().TextBuffer.clear();
+    // As a teacher types: earlier completions on the way are kept and typed on.
+    const QString typed = QString::fromUtf8(c.typed);
+    while (s().TextBuffer.size() < typed.size() && typed.startsWith(s().TextBuffer))
+      Type(typed.mid(s().TextBuffer.size(), 1));
+    ExpectShown(QString::fromUtf8(c.phrase));
+  }
 }
 
 TEST_F(Typing, ReturnAndTabAreCharactersOfTheText) {

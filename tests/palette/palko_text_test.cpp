@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 
+#include "board_keys/CompletePhrase.h"
+#include "board_keys/mended_phrases.h"
 #include "palette/completion.h"
 #include "palette/phrases.h"
 #include "plotter_fixture.h"
@@ -90,6 +92,27 @@ TEST_F(PaletteTextTest, LettersCompleteAndLeaveTheTextWaiting) {
   EXPECT_DOUBLE_EQ(b->lbltxt->Width(), b->TextWidth(U("اوجد مجال الدالة")));
 }
 
+// The program's own table behind the letter keys: the mended spellings reach the board.
+TEST_F(PaletteTextTest, LetterKeysCompleteWithTheProgramsPhrases) {
+  palette::SetPhraseCompletion(board_keys::CompletePhrase);
+  for (const MendedPhrase& c : kMendedPhrases) {
+    SCOPED_TRACE(c.typed);
+    board::State().TextBuffer.clear();
+    // As a teacher types: earlier completions on the way are kept and typed on.
+    const QString typed = U(c.typed);
+    while (board::State().TextBuffer.size() < typed.size() && typed.startsWith(board::State().TextBuffer)) {
+      const QChar letter = typed[board::State().TextBuffer.size()];
+      // Key 1 types the bare alef and 35 the blank; the others type their caption.
+      int key = letter == QLatin1Char(' ') ? 35 : letter == QChar(0x0627) ? 1 : -1;
+      for (int k = 2; key < 0 && k <= 34; ++k)
+        if (p->Label20[k]->Caption() == QString(letter)) key = k;
+      ASSERT_GT(key, 0) << "no key for " << QString(letter).toStdString();
+      p->Label20_Click(key);
+    }
+    ExpectWaiting(U(c.phrase));
+  }
+}
+
 TEST_F(PaletteTextTest, BackspaceShortensAndStopsAtEmpty) {
   Keys({1, 2});
   Keys({36});
@@ -121,6 +144,11 @@ TEST_F(PaletteTextTest, ThePhraseListHoldsItsPhrasesAsWritten) {
   EXPECT_EQ(list[76], U("حل المثلث  ا ب ج الذى فيه"));
   EXPECT_EQ(list[86], U("سيارة  كتلتها"));
   EXPECT_EQ(list[57], U("أوجد نهــــا"));
+  // Spellings mended from the phrases as first written.
+  EXPECT_EQ(list[110], U("قضيب غير منتظم"));
+  EXPECT_EQ(list[127], U("مثلث متساوى الساقين"));
+  EXPECT_EQ(list[152], U("هرم منتظم"));
+  EXPECT_EQ(list[154], U("يتحرك جسم"));
   EXPECT_EQ(p->Combo2->Text(), palko::PhrasePlaceholder());
 }
 
