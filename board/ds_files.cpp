@@ -178,9 +178,9 @@ void ds::File1_Click() {
   // 3. What was drawn can come back with the undo copy.
   TryStep([this] {
     if (Picture1->Visible()) return;
-    const forms::Picture pic = forms::LoadPicture(ListedFile(Dir1->Path(), File1->List(File1Index)));
+    const forms::Picture loaded = forms::LoadPicture(ListedFile(Dir1->Path(), File1->List(File1Index)));
     TakeUndoSnapshot();
-    setPicture(pic);
+    setPicture(loaded);
   });
   // 4.
   const std::optional<forms::Picture> chosen = TryLoad(ListedFile(Dir1->Path(), File1->FileName()));
@@ -236,9 +236,9 @@ void ds::File2_Click() {
   // 2.
   const QString path = TitleForEntry(File2->Path(), File2->FileName());
   // 3. What was drawn can come back with the undo copy.
-  if (const std::optional<forms::Picture> pic = TryLoad(path)) {
+  if (const std::optional<forms::Picture> loaded = TryLoad(path)) {
     TakeUndoSnapshot();
-    setPicture(*pic);
+    setPicture(*loaded);
   }
   // 4.
   File2Index = static_cast<int16_t>(File2->ListIndex());

@@ -253,8 +253,8 @@ void palko::BindEvents() {
   Image4->Click = [this] { Image4_Click(); };
   Image5->Click = [this] { Image5_Click(); };
   Label4.On(&forms::Label::Click, [this](int Index) { Label4_Click(Index); });
-  using Move = void (palko::*)(int, int, float, float);
-  auto onMove = [this](forms::Control* c, Move handler) {
+  using MoveHandler = void (palko::*)(int, int, float, float);
+  auto onMove = [this](forms::Control* c, MoveHandler handler) {
     c->MouseMove = [this, handler](int Button, int Shift, float X, float Y) { (this->*handler)(Button, Shift, X, Y); };
   };
   onMove(Image1, &palko::Image1_MouseMove);

@@ -431,7 +431,7 @@ void Surface::Circle(double x, double y, double radius, Colour colour, std::opti
 
   Draw([&](QPainter& p) {
     p.translate(0.5, 0.5);
-    p.setBrushOrigin(-0.5, -0.5);
+    p.setBrushOrigin(QPointF(-0.5, -0.5));  // the pattern stays on the surface's pixel grid
     QRectF box(l, t, rr - l, b - t);
     if (drawStyle_ == 6 && drawWidth_ > 1) box.adjust(drawWidth_ / 2.0, drawWidth_ / 2.0, -drawWidth_ / 2.0, -drawWidth_ / 2.0);
     p.setPen(drawStyle_ == 5 ? QPen(Qt::NoPen) : OutlinePen(c, drawWidth_, drawStyle_));

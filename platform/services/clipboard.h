@@ -53,7 +53,7 @@ class FakeClipboard : public Clipboard {
   QString GetText() override;
 
   // Each scripted picture is returned by one GetPicture, in order, before the held one.
-  void ScriptPicture(const forms::Picture& picture) { scripted_.push_back(picture); }
+  void ScriptPicture(const forms::Picture& next) { scripted_.push_back(next); }
   // Another program's content: replaces what the clipboard holds without a recorded call.
   void HoldPicture(const forms::Picture& picture);
   void HoldText(const QString& text);

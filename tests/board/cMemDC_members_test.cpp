@@ -355,6 +355,6 @@ TEST_P(GradientTest, RunsFromTheFirstColourAndLeavesTheLastColumnAndRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, GradientTest, ::testing::Values(0, 410),
-                         [](const auto& info) { return info.param == 0 ? "Vertices" : "Strips"; });
+                         [](const auto& param) { return param.param == 0 ? "Vertices" : "Strips"; });
 
 }  // namespace

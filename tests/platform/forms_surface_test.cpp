@@ -287,6 +287,23 @@ TEST(SurfaceDrawing, FilledCircleUsesFillColour) {
   EXPECT_EQ(At(s, 70, 100), kRed);
 }
 
+// Hatchings are anchored to the surface, so a circle's pattern lines up with a box's
+// beside it, for every hatching and on both axes.
+TEST(SurfaceDrawing, HatchedCirclesAndBoxesShareOnePatternOrigin) {
+  for (int style = 2; style <= 7; ++style) {
+    SCOPED_TRACE(style);
+    Board box, circle;
+    for (Board* b : {&box, &circle}) {
+      b->setFillStyle(style);
+      b->setFillColor(kGreen);
+    }
+    box.Line(40, 40, 160, 160, kRed, LineKind::Box);
+    circle.Circle(100, 100, 50, kRed);
+    for (int y = 80; y <= 120; ++y)
+      for (int x = 80; x <= 120; ++x) ASSERT_EQ(At(circle, x, y), At(box, x, y)) << x << "," << y;
+  }
+}
+
 TEST(SurfaceDrawing, PSetPaintsADotDrawWidthAcross) {
   for (int width : {1, 2, 5, 8}) {
     Board s;

@@ -209,7 +209,7 @@ TEST(SbermanWindow, GradeWordsLieOverTheirDataBoxes) {
     for (auto [grade, data] : {std::pair{f.w.Text7[i], f.w.text1[i]}, std::pair{f.w.Text8[i], f.w.text2[i]}}) {
       EXPECT_TRUE(grade->Visible()) << i;
       EXPECT_EQ(grade->geometry(), data->geometry()) << i;
-      const int v = platform::StrictNumber(data->Text());
+      const int v = static_cast<int>(platform::StrictNumber(data->Text()));
       ASSERT_TRUE(v >= 1 && v <= 5) << v;
       EXPECT_EQ(grade->Text(), words[v - 1]);
     }

@@ -88,12 +88,12 @@ void sberman::Command3_Click() {
   const bool grades = Check1->Value() == 1;
   // 3. The grade boxes over their data boxes, or out of sight.
   for (int i = 0; i <= n; ++i) {
-    for (auto [grade, data] : {std::pair{Text7[i], text1[i]}, std::pair{Text8[i], text2[i]}}) {
+    for (auto [grade, box] : {std::pair{Text7[i], text1[i]}, std::pair{Text8[i], text2[i]}}) {
       grade->setVisible(grades);
       if (grades) {
-        grade->setTop(data->Top());
-        grade->setLeft(data->Left());
-        grade->setHeight(data->Height());
+        grade->setTop(box->Top());
+        grade->setLeft(box->Left());
+        grade->setHeight(box->Height());
       }
     }
   }
