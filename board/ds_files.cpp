@@ -41,12 +41,13 @@ std::optional<forms::Picture> TryLoad(const QString& path) {
 }
 
 // Deletes the entry `name` of the file list, and only when it still is a regular file
-// listed in the list's own folder: no folder, no link (nor what it points at), no name
-// that leads elsewhere. False when nothing was deleted.
+// listed in the list's own folder under the drive root: no folder, no link (nor what it
+// points at), no name that leads elsewhere. False when nothing was deleted.
 bool DeleteListedFile(const forms::FileListBox& list, const QString& name) {
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) return false;
   if (name == QLatin1String(".") || name == QLatin1String("..")) return false;
   const QString folder = list.Path();
+  if (!forms::UnderDriveRoot(folder)) return false;
   if (!forms::MatchingFiles(folder, list.Pattern()).contains(name)) return false;
   const QFileInfo info(QDir(folder).filePath(name));
   if (info.isSymLink() || !info.isFile()) return false;

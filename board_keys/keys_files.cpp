@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <climits>
 #include <cstdio>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "board/ds.h"
 #include "board_keys/BoardKeys.h"
 #include "platform/basic.h"
+#include "platform/forms/file_lists.h"
 #include "platform/forms/picture.h"
 #include "platform/jpeg/jpeg.h"
 #include "platform/services/msgbox.h"
@@ -28,6 +30,8 @@ using platform::TryStep;
 
 // How many numbers F6 tries past a taken one before it gives up.
 constexpr int kNumberTries = 1000;
+// The page counter is a 16-bit whole number.
+constexpr int kLargestPageNumber = INT16_MAX;
 
 [[noreturn]] void Fail(const char* why) { throw StepFailure(why); }
 
@@ -95,7 +99,13 @@ QString PageFileName(const QString& baseName, int number) {
 
 bool IsFolderName(const QString& name) {
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
-  return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+  // The lists trim the paths they are given, so a folder "geo " would be made and then
+  // never found again.
+  if (name != name.trimmed()) return false;
+  if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0))) return false;
+  // The folder is refused when its pages could not be named: the page name is the folder's
+  // name and a number of up to five digits.
+  return QFile::encodeName(PageFileName(name, kLargestPageNumber)).size() <= NAME_MAX;
 }
 
 QImage BoardPixels(ds& b) {
@@ -116,6 +126,7 @@ void SavePage(ds& b) {
     b.JpegFolder = QDir::toNativeSeparators(QDir(services::paths().DriveRoot()).filePath(answer));
     // A name that is no single folder under the root is refused like one that exists.
     if (!IsFolderName(answer)) Fail("no folder name");
+    if (QFile::encodeName(PagePath(b.JpegFolder, answer, kLargestPageNumber)).size() >= PATH_MAX) Fail("path too long");
     if (!QDir(services::paths().DriveRoot()).mkdir(answer)) Fail("folder not made");
   } else {
     b.JpegFolder = QDir::toNativeSeparators(QDir(services::paths().DriveRoot()).filePath(b.JpegBaseName));
@@ -172,6 +183,11 @@ void RewritePage(ds& b) {
   if (old.isEmpty()) Fail("no current picture file");
   const QFileInfo oldInfo(old);
   if (!oldInfo.isFile()) Fail("current picture file missing");
+  // Only the teacher's own files are rewritten, never one above "c:\".
+  if (!forms::UnderDriveRoot(old)) {
+    SayNotSaved();
+    Fail("outside the drive root");
+  }
   const QString target = old.left(old.size() - 4) + QStringLiteral(".jpg");
   const bool sameName = QFileInfo(target).absoluteFilePath() == oldInfo.absoluteFilePath();
   // Another file holding the target's name is left alone, and so is the old file.

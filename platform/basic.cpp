@@ -54,7 +54,7 @@ Scanned ScanNumber(const QString& s) {
       if (!std::isfinite(v)) throw StepFailure("number too large");
       r.hasDigits = i > start;
       r.used = r.hasDigits ? i : 0;
-      r.value = negative ? -v : v;
+      r.value = negative && v != 0 ? -v : v;
       return r;
     }
   }
@@ -185,35 +185,54 @@ double RoundHalfEven(double v) {
   return r == 0 ? 0.0 : r;
 }
 
+namespace {
+
+// The significant digits of |v| in scientific form, with the exponent of the first one:
+// 15 of them (what a box shows) or, with precision 0, the fewest that read back as v.
+struct Digits {
+  char d[32];
+  int count = 0;
+  int exp10 = 0;
+};
+Digits DecimalDigits(double v, int precision) {
+  char sci[64];
+  const std::to_chars_result res =
+      precision > 0 ? std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, precision - 1)
+                    : std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific);
+  Digits out;
+  const char* e = std::find(sci, res.ptr, 'e');
+  for (const char* c = sci; c < e; ++c)
+    if (*c != '.') out.d[out.count++] = *c;
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, res.ptr, out.exp10);
+  return out;
+}
+
+}  // namespace
+
 double RoundTo(double v, int places) {
   if (!std::isfinite(v) || v == 0) return v == 0 ? 0.0 : v;
-  // The 15 significant digits a box would show: d.dddddddddddddde[+-]x
-  char sci[64];
-  const char* sciEnd = std::to_chars(sci, sci + sizeof sci, std::fabs(v), std::chars_format::scientific, 14).ptr;
-  constexpr int kDigits = 15;
-  char digits[kDigits];
-  digits[0] = sci[0];
-  std::copy(sci + 2, sci + 2 + kDigits - 1, digits + 1);
-  const char* e = sci + 1 + kDigits;  // at 'e'
-  int exp10 = 0;
-  std::from_chars(e[1] == '+' ? e + 2 : e + 1, sciEnd, exp10);
-
-  // Digits before the cut at `places` decimals.
-  const long keep = static_cast<long>(exp10) + 1 + places;
-  if (keep >= kDigits) return v;
+  // The tie is decided on the digits a box shows. When all of them stand before the cut,
+  // the value's own digits decide (a value from 1E+10 up still has decimals to round).
+  Digits digits = DecimalDigits(v, 15);
+  if (static_cast<long>(digits.exp10) + 1 + places >= digits.count) {
+    digits = DecimalDigits(v, 0);
+    if (static_cast<long>(digits.exp10) + 1 + places >= digits.count) return v;  // nothing beyond the cut
+  }
+  const long keep = static_cast<long>(digits.exp10) + 1 + places;
   if (keep < 0) return 0.0;
 
-  bool up = digits[keep] > '5';
-  if (digits[keep] == '5') {
-    const bool exactHalf = std::all_of(digits + keep + 1, digits + kDigits, [](char c) { return c == '0'; });
-    up = !exactHalf || (keep > 0 && (digits[keep - 1] - '0') % 2 == 1);
+  const char* d = digits.d;
+  bool up = d[keep] > '5';
+  if (d[keep] == '5') {
+    const bool exactHalf = std::all_of(d + keep + 1, d + digits.count, [](char c) { return c == '0'; });
+    up = !exactHalf || (keep > 0 && (d[keep - 1] - '0') % 2 == 1);
   }
 
   // The kept digits as a whole count of 10^-places, one spare place for a carry.
-  char number[kDigits + 16];
+  char number[64];
   int len = 0;
   number[len++] = '0';
-  std::copy(digits, digits + keep, number + len);
+  std::copy(d, d + keep, number + len);
   len += static_cast<int>(keep);
   if (up) {
     int i = len - 1;
@@ -239,11 +258,10 @@ QString Fixed4Text(double v) {
   const double r = Fixed4(v);
   if (r == 0) return QStringLiteral("0");
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, 4);
-  std::string t(buf, res.ptr);
-  while (t.back() == '0') t.pop_back();
-  if (t.back() == '.') t.pop_back();
-  return QString::fromStdString(t);
+  // The fewest digits that read back as r: never more than the four decimals it was
+  // rounded to, and none of the binary noise beyond them.
+  const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed);
+  return QString::fromLatin1(buf, res.ptr - buf);
 }
 
 double Int(double v) { return std::floor(v); }

@@ -79,7 +79,9 @@ double RoundHalfEven(double v);
 
 // Rounds to `places` decimal places, ties to the even digit. The tie is decided on the
 // 15-digit decimal text of the value (what a box would show), so 2.675 counts as a tie
-// although its binary value lies a little below. Non-finite values come back unchanged.
+// although its binary value lies a little below; where all 15 digits stand before the cut
+// (large values), on the shortest text that reads back as the value. Non-finite values
+// come back unchanged.
 double RoundTo(double v, int places);
 
 // Four-place fixed-point value: rounded to 4 places, ties to even. Throws StepFailure for

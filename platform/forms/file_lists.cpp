@@ -35,6 +35,14 @@ bool LessByName(const QString& a, const QString& b) {
 QString DriveRoot() { return RootSetting(); }
 void SetDriveRoot(const QString& folder) { RootSetting() = QDir::cleanPath(QDir(folder).absolutePath()); }
 
+bool UnderDriveRoot(const QString& path) {
+  if (path.isEmpty()) return false;
+  const QString p = QDir::cleanPath(QDir(path).absolutePath());
+  const QString root = QDir::cleanPath(QDir(DriveRoot()).absolutePath());
+  if (p == root) return true;
+  return p.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
 QString ResolveListPath(const QString& path, const QString& base) {
   static const QRegularExpression kDrive(QStringLiteral("^[A-Za-z]:(.*)$"));
   QString p = path.trimmed();
@@ -93,7 +101,7 @@ void DriveListBox::LookChanged() { ApplyTo(this, QPalette::Base, QPalette::Text)
 
 FolderList::FolderList(QWidget* container, const QString& name, int index)
     : ControlWidget<QListWidget>(container), TextLook(0x80000005u, 0x80000008u),
-      path_(QDir::cleanPath(QDir::currentPath())) {
+      path_(DriveRoot()) {
   SetName(name, index);
   setClickOnRelease(false);
   LookChanged();
@@ -101,7 +109,7 @@ FolderList::FolderList(QWidget* container, const QString& name, int index)
 
 bool FolderList::ChangePath(const QString& path) {
   const QString p = ResolveListPath(path, path_);
-  if (!QFileInfo(p).isDir()) throw platform::StepFailure("path not found");
+  if (!UnderDriveRoot(p) || !QFileInfo(p).isDir()) throw platform::StepFailure("path not found");
   const bool changed = p != path_;
   path_ = p;
   return changed;
@@ -155,7 +163,7 @@ void DirListBox::Fill() {
   ancestors_.clear();
   for (QDir d(Path());;) {
     ancestors_.prepend(QDir::cleanPath(d.absolutePath()));
-    if (d.isRoot() || !d.cdUp()) break;
+    if (d.isRoot() || QDir::cleanPath(d.absolutePath()) == DriveRoot() || !d.cdUp()) break;
   }
   subfolders_.clear();
   const QDir dir(Path());

@@ -17,6 +17,11 @@ namespace forms {
 QString DriveRoot();
 void SetDriveRoot(const QString& folder);
 
+// True for the drive root itself and whatever lies below it, judged on the cleaned
+// absolute path: the lists never show, and the board never writes or deletes, anything
+// above it.
+bool UnderDriveRoot(const QString& path);
+
 // A path as the lists take it: "c:", "c:\x\y" under the drive root, others as they are;
 // relative ones against base. Cleaned and absolute.
 QString ResolveListPath(const QString& path, const QString& base);
@@ -46,10 +51,10 @@ class FolderList : public ControlWidget<QListWidget>, public TextLook {
   QString Path() const { return path_; }
 
  protected:
-  // Starts at the process's current folder.
+  // Starts at the drive root.
   FolderList(QWidget* container, const QString& name, int index);
-  // Points the list at a folder; one that does not exist is a failed step. True when it
-  // differs from the one before.
+  // Points the list at a folder; one that does not exist or lies outside the drive root
+  // is a failed step. True when it differs from the one before.
   bool ChangePath(const QString& path);
   bool viewportEvent(QEvent* e) override;
   void LookChanged() override;
@@ -68,7 +73,7 @@ class DirListBox : public FolderList {
   // A folder that does not exist is a failed step; a different folder runs Change.
   void setPath(const QString& path);
   // The subfolders of Path (0 .. ListCount - 1, full paths in name order); -1 is Path itself,
-  // -2 its parent and so on up to the root.
+  // -2 its parent and so on up to the drive root.
   int ListCount() const { return static_cast<int>(subfolders_.size()); }
   QString List(int i) const;
   int ListIndex() const { return listIndex_; }
@@ -87,7 +92,7 @@ class DirListBox : public FolderList {
 class FileListBox : public FolderList {
   Q_OBJECT
  public:
-  // Lists the process's current folder until a Path is set.
+  // Lists the drive root until a Path is set.
   FileListBox(QWidget* container, const QString& name, int index = -1);
 
   // Reads the folder anew; a folder that does not exist is a failed step. A different

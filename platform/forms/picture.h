@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -33,6 +34,11 @@ class Picture {
 // Reads a bmp, jpg, gif, ico or cur file. "" gives the empty picture. An unreadable,
 // truncated, oversized or metafile picture throws platform::StepFailure.
 Picture LoadPicture(const QString& path);
+
+// The same for the bytes of such a file, told apart by their content; `name` only goes
+// into the failure's text. Over 16384 pixels a side or 2^28 pixels in all is oversized,
+// and so is a file over 64 MiB.
+Picture DecodePicture(const QByteArray& bytes, const QString& name = QString());
 
 // Writes the picture as a bitmap file: into a temporary file beside the target that is
 // renamed into place, so a failed write leaves any earlier file intact. Throws

@@ -13,6 +13,7 @@
 #include "board/PaletteWindow.h"
 #include "board/ds.h"
 #include "common/source_dir.h"
+#include "platform/forms/file_lists.h"
 #include "platform/services/events.h"
 #include "platform/services/layouts.h"
 #include "platform/services/paths.h"
@@ -51,6 +52,9 @@ class BoardTest : public ::testing::Test {
     paths.programFolder = SourceDir();
     paths.driveRoot = root.path();
     services::SetPaths(&paths);
+    // The board's lists mean the same "c:\\" as the paths service, as in the program.
+    formsRoot = forms::DriveRoot();
+    forms::SetDriveRoot(root.path());
     services::SetWindows(&placement);
     services::SetLayouts(&layouts);
     services::SetEvents(&events);
@@ -58,6 +62,7 @@ class BoardTest : public ::testing::Test {
   void TearDown() override {
     UnloadEverything();
     services::SetPaths(nullptr);
+    forms::SetDriveRoot(formsRoot);
     services::SetWindows(nullptr);
     services::SetLayouts(nullptr);
     services::SetEvents(nullptr);
@@ -66,6 +71,7 @@ class BoardTest : public ::testing::Test {
   int Opacity(QWidget* w) const { return placement.Opacity(w); }
 
   QTemporaryDir root;
+  QString formsRoot;
   TestPaths paths;
   services::FakeWindowPlacement placement;
   services::FakeKeyboardLayouts layouts;

@@ -1,6 +1,8 @@
 // The picture keys: saved pages (Up, Down), the picture list (PgUp, PgDn), the viewer
 // (F12, Insert) and partner pictures (Enter, Shift+Enter).
 
+#include <QMap>
+
 #include "board/BoardState.h"
 #include "board_keys/BoardKeys.h"
 #include "keys_files_fixture.h"
@@ -280,6 +282,87 @@ TEST_F(Keyed, AFailingInsertOrPageKeyLetsTheRestOfTheKeyPressRun) {
   b.Dir2->setPath(Path("none"));
   Key(b, k::Up, forms::kAltMask);
   EXPECT_EQ(Pen(), pen);
+}
+
+// -------------------------------------------------------------------------- started elsewhere
+
+// The program started in a folder of pictures beside "c:\\" (the working folder is not the
+// drive root): nothing the keys or the lists do reads, writes or deletes a file there.
+class StartedElsewhere : public Keyed {
+ protected:
+  void SetUp() override {
+    Keyed::SetUp();
+    work = QDir(root.path()).filePath("work");
+    ASSERT_TRUE(QDir().mkpath(work));
+    ASSERT_TRUE(Solid(kNote).save(QDir(work).filePath("note.bmp")));
+    ASSERT_TRUE(Solid(kPhoto).save(QDir(work).filePath("photo.jpg")));
+    ASSERT_TRUE(Solid(kOwn).save(Path("own.bmp")));
+    before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+  }
+  void TearDown() override {
+    QDir::setCurrent(before);
+    Keyed::TearDown();
+  }
+  QMap<QString, QByteArray> WorkFiles() const {
+    QMap<QString, QByteArray> out;
+    for (const QString& n : QDir(work).entryList(QDir::Files | QDir::Hidden)) out[n] = file_keys::Bytes(QDir(work).filePath(n));
+    return out;
+  }
+  // Nothing of the working folder on the board, in the title or changed on disk.
+  void Untouched(ds& b, const QMap<QString, QByteArray>& files) {
+    EXPECT_FALSE(Near(At(b, 2, 2), kNote));
+    EXPECT_FALSE(Near(At(b, 2, 2), kPhoto));
+    EXPECT_FALSE(b.Caption().contains(work)) << b.Caption().toStdString();
+    EXPECT_TRUE(b.CurrentPictureFile.isEmpty() || forms::UnderDriveRoot(b.CurrentPictureFile));
+    EXPECT_EQ(WorkFiles(), files);
+  }
+
+  static constexpr QRgb kNote = qRgb(0, 0, 255), kPhoto = qRgb(0, 160, 0), kOwn = qRgb(250, 200, 0);
+  QString work, before;
+};
+
+TEST_F(StartedElsewhere, NoKeyOrListClickTouchesTheWorkingFolder) {
+  const QMap<QString, QByteArray> files = WorkFiles();
+  ds& b = Board();
+  EXPECT_EQ(b.Dir1->Path(), drive);
+  EXPECT_EQ(b.File2->Path(), drive);
+  EXPECT_THROW(b.Dir1->List(-2), platform::StepFailure) << "nothing above the drive root";
+  const struct {
+    const char* what;
+    int code;
+  } keys[] = {{"PgDn", k::PageDown}, {"PgDn", k::PageDown}, {"F7", k::F(7)},   {"PgUp", k::PageUp},
+              {"Up", k::Up},         {"F7", k::F(7)},       {"Down", k::Down}, {"Insert", k::Insert},
+              {"F7", k::F(7)}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.what);
+    Key(b, key.code);
+    Untouched(b, files);
+  }
+  for (forms::FileListBox* list : {b.File1, b.File2}) {
+    for (int i = 0; i < list->ListCount(); ++i) {
+      list->setListIndex(i);
+      Untouched(b, files);
+      Key(b, k::F(7));
+      Untouched(b, files);
+    }
+  }
+  boxes.answers = {services::vbYes};
+  b.File1->Refresh();
+  b.File1->setListIndex(0);
+  b.File1_DblClick();
+  Untouched(b, files);
+  EXPECT_TRUE(QDir(drive).entryList(QDir::Files).isEmpty()) << "the teacher's own file went";
+}
+
+// A title naming a file above the drive root is refused with the message for a failed write.
+TEST_F(StartedElsewhere, RewriteRefusesAFileOutsideTheDriveRoot) {
+  const QMap<QString, QByteArray> files = WorkFiles();
+  ds& b = Board();
+  b.SetPictureTitle(QDir::toNativeSeparators(QDir(work).filePath("note.bmp")));
+  EXPECT_FALSE(Press([&] { board_keys::RewritePage(b); }));
+  EXPECT_EQ(WorkFiles(), files);
+  EXPECT_EQ(Messages(), QStringList(board_keys::PageNotSavedText()));
 }
 
 }  // namespace

@@ -161,9 +161,15 @@ TEST_F(FileKeys, ThePageHoldsTheBoardInTheAskedFormat) {
 }
 
 TEST_F(FileKeys, RefusedOrCancelledNamesWriteNothingAndTheNextPageAsksAgain) {
+  // 127 Arabic letters and a Latin one make a 255-byte folder name that leaves no room
+  // for the pages' numbers; the lists trim blanks at either end, so "geo " could never be
+  // found again.
+  const QString longest = QString(127, QChar(0x0628)) + "x";
+  ASSERT_EQ(longest.toUtf8().size(), 255);
   const std::optional<QString> names[] = {QString(""),   QString("."),   QString(".."),
                                           QString("../x"), QString("a/b"), QString("a\\b"),
-                                          std::nullopt /* cancelled */};
+                                          QString("geo "), QString(" geo"), QString("geo\t"),
+                                          longest,       std::nullopt /* cancelled */};
   for (const auto& name : names) {
     SCOPED_TRACE(name ? name->toStdString() : "cancel");
     ds& b = Board();
@@ -184,6 +190,23 @@ TEST_F(FileKeys, RefusedOrCancelledNamesWriteNothingAndTheNextPageAsksAgain) {
     QDir(Path("alg")).removeRecursively();
     boxes.calls.clear();
   }
+}
+
+TEST_F(FileKeys, ANameWithBlanksBesideItsFolderIsRefusedAndTheLongestThatFitsIsTaken) {
+  ds& b = Board();
+  ASSERT_TRUE(F6(b, QStringLiteral("geo")));
+  b.JpegFolderSet = 0;
+  EXPECT_FALSE(F6(b, QStringLiteral("geo ")));
+  EXPECT_EQ(AllFiles(), QStringList("geo/geo00.jpg"));
+  EXPECT_EQ(QDir(drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList("geo"));
+  EXPECT_EQ(b.JpegFolderSet, 0);
+
+  // Room for the name, five digits and ".jpg" in one 255-byte file name.
+  const QString fits = QString(123, QChar(0x0628));
+  ASSERT_EQ((fits + "32767.jpg").toUtf8().size(), 255);
+  ASSERT_TRUE(F6(b, fits));
+  EXPECT_EQ(b.Caption(), Path(fits + "/" + fits + "00.jpg"));
+  EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(FileKeys, AfterHomeTheExistingFolderIsRefusedAndANewNameStartsAtZero) {

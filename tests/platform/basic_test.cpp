@@ -43,6 +43,7 @@ TEST(Val, NeverGivesNegativeZeroAndFailsOnOverflow) {
   EXPECT_FALSE(std::signbit(Val("-0")));
   EXPECT_FALSE(std::signbit(Val("-0.0e5")));
   EXPECT_FALSE(std::signbit(Val("-1e-400")));
+  for (const char* zero : {"-&H0", "-&O0", "-&H", "- & h 0 0"}) EXPECT_FALSE(std::signbit(Val(zero))) << zero;
   EXPECT_THROW(Val("1e400"), StepFailure);
   EXPECT_THROW(Val("-1e309"), StepFailure);
   EXPECT_THROW(Val("&H" + QString(300, u'F')), StepFailure);
@@ -191,6 +192,13 @@ TEST(Rounding, FourPlaceFixedPoint) {
       {0.49375, 0.4938, "0.4938"}, {-0.49385, -0.4938, "-0.4938"}, {2.00005, 2, "2"},
       {1.23456, 1.2346, "1.2346"}, {-0.00004, 0, "0"},       {0.00005, 0, "0"},
       {0.00015, 0.0002, "0.0002"}, {123456.7, 123456.7, "123456.7"},
+      // From 1E+10 up the fifteen digits a box shows reach the cut or lie before it.
+      {12345678901.23456, 12345678901.2346, "12345678901.2346"},
+      {-98765432109.87654, -98765432109.8765, "-98765432109.8765"},
+      {10000000000.00005, 1e10, "10000000000"},
+      {10000000000.00015, 10000000000.0002, "10000000000.0002"},
+      {123456789012.34567, 123456789012.3457, "123456789012.3457"},
+      {123456789012345.6, 123456789012345.6, "123456789012345.6"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Fixed4(c.value), c.fixed) << c.value;

@@ -79,7 +79,13 @@ TEST_F(FileLists, APathChangeRunsTheChainedHandlersAtOnce) {
   };
   File1->PathChange = [&] { order << "File1"; };
 
-  Dir1->setPath("c:");
+  Dir1->setPath("c:\\alpha");
+  EXPECT_EQ(Dir1->Path(), QDir(root).filePath("alpha"));
+  EXPECT_EQ(Entries(*File1), (QStringList{"inner.jpg"}));
+  EXPECT_EQ(order, (QStringList{"Dir1", "File1"}));
+
+  order.clear();
+  Drive1->Change();
   EXPECT_EQ(Dir1->Path(), root);
   EXPECT_EQ(order, (QStringList{"Dir1", "File1"}));
   EXPECT_EQ(Dir1->ListCount(), 2);
@@ -87,15 +93,39 @@ TEST_F(FileLists, APathChangeRunsTheChainedHandlersAtOnce) {
   EXPECT_EQ(Dir1->List(1), QDir(root).filePath("Zeta"));
   EXPECT_EQ(Dir1->List(-1), root);
   EXPECT_EQ(Entries(*File1), (QStringList{"A.JPG"}));
-
-  order.clear();
-  Dir1->setPath("c:\\alpha");
-  EXPECT_EQ(Dir1->Path(), QDir(root).filePath("alpha"));
-  EXPECT_EQ(Entries(*File1), (QStringList{"inner.jpg"}));
-  EXPECT_EQ(order, (QStringList{"Dir1", "File1"}));
   Dir1->setPath(Dir1->Path());  // the same folder changes nothing
   EXPECT_EQ(order.size(), 2);
   EXPECT_THROW(Drive1->setDrive("d:"), platform::StepFailure);
+}
+
+// Started in a folder of pictures, the lists show the drive root and nothing above it.
+TEST_F(FileLists, TheListsStartAtTheDriveRootAndNeverLeaveIt) {
+  QTemporaryDir elsewhere;
+  for (const char* n : {"note.bmp", "photo.jpg"}) Touch(QDir(elsewhere.path()).filePath(n));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+  auto* Dir1 = new forms::DirListBox(&w, "Dir1");
+  auto* File1 = new forms::FileListBox(&w, "File1");
+  QDir::setCurrent(before);
+  File1->setPattern("*.bmp;*.jpg");
+  EXPECT_EQ(Dir1->Path(), root);
+  EXPECT_EQ(File1->Path(), root);
+  EXPECT_EQ(Entries(*File1), (QStringList{"A.JPG", "b.bmp", "d.Bmp"}));
+
+  Dir1->setPath("c:\\alpha");
+  EXPECT_EQ(Dir1->List(-2), root) << "the root is the top of the folder list";
+  EXPECT_THROW(Dir1->List(-3), platform::StepFailure);
+  for (const QString& above : {QDir::cleanPath(root + "/.."), QStringLiteral("/"), elsewhere.path(),
+                               QStringLiteral("c:\\.."), QStringLiteral("../.."), root + "-sibling"}) {
+    QDir().mkpath(root + "-sibling");
+    EXPECT_THROW(Dir1->setPath(above), platform::StepFailure) << above.toStdString();
+    EXPECT_THROW(File1->setPath(above), platform::StepFailure) << above.toStdString();
+  }
+  QDir(root + "-sibling").removeRecursively();
+  EXPECT_EQ(Dir1->Path(), QDir(root).filePath("alpha"));
+  EXPECT_EQ(File1->Path(), root);
+  EXPECT_TRUE(forms::UnderDriveRoot(QDir(root).filePath("alpha/inner.jpg")));
+  EXPECT_FALSE(forms::UnderDriveRoot(QDir(elsewhere.path()).filePath("note.bmp")));
 }
 
 TEST_F(FileLists, ChoosingAnEntryClicksAndNamesIt) {

@@ -172,4 +172,48 @@ TEST_F(PictureFiles, BadFilesFailCleanly) {
   EXPECT_EQ(LoadPicture(Path("full.jpg")).width(), 64);  // the whole files still load
 }
 
+// Headers that ask the decoder for more than any board picture needs are refused before
+// anything is decoded: 16384 pixels a side and 2^28 pixels in all at most.
+TEST(PictureBytes, OversizedHeadersAreRefusedBeforeDecoding) {
+  const auto le16 = [](int v) { return QByteArray::fromRawData("", 0) + char(v & 255) + char(v >> 8 & 255); };
+  const auto le32 = [&](qint64 v) { return le16(int(v & 0xFFFF)) + le16(int(v >> 16 & 0xFFFF)); };
+  // A GIF with this logical screen and one 1 x 1 frame at (left, top).
+  const auto gif = [&](int sw, int sh, int left = 0, int top = 0, int fw = 1, int fh = 1) {
+    return "GIF89a" + le16(sw) + le16(sh) + QByteArray::fromHex("800000" "000000ffffff") + ',' + le16(left) +
+           le16(top) + le16(fw) + le16(fh) + QByteArray::fromHex("00" "02024401" "00" "3b");
+  };
+  // A bitmap info header of these sides, bits per pixel and no pixel data.
+  const auto bmp = [&](qint64 w, qint64 h, int bpp) {
+    return "BM" + le32(34) + le32(0) + le32(34) + le32(40) + le32(w) + le32(h) + le16(1) + le16(bpp) + le32(0);
+  };
+  // An icon whose one entry holds a bitmap header of these sides.
+  const auto ico = [&](qint64 w, qint64 h) {
+    const QByteArray dib = le32(40) + le32(w) + le32(h) + le16(1) + le16(32) + QByteArray(24, '\0');
+    return le16(0) + le16(1) + le16(1) + QByteArray::fromHex("10100000" "01002000") + le32(dib.size()) + le32(22) + dib;
+  };
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } refused[] = {
+      // Its stride times its height overflowed a 64-bit product before any check.
+      {"34-byte bitmap of 0x40404089 x 0x4089FF89 at 64 bits", bmp(0x40404089, 0x4089FF89, 64)},
+      {"bitmap one pixel too wide", bmp(16385, 1, 24)},
+      {"bitmap one pixel too high, stored top-down", bmp(1, -16385, 24)},
+      // A 1 x 1 frame is drawn on an image of the screen's size: 268 MB for this one.
+      {"35-byte GIF with a 65535 x 1024 screen", gif(65535, 1024)},
+      {"GIF screen one pixel too high", gif(1, 16385)},
+      {"GIF frame reaching past the side limit", gif(1, 1, 16000, 0, 1000, 1)},
+      {"icon holding a bitmap of 0x7FFFFFFF x 2", ico(0x7FFFFFFF, 2)},
+  };
+  EXPECT_EQ(refused[0].bytes.size(), 34);
+  EXPECT_EQ(refused[3].bytes.size(), 35);
+  for (const auto& c : refused) EXPECT_THROW(forms::DecodePicture(c.bytes), platform::StepFailure) << c.what;
+
+  // Small headers still decode, at the logical screen's size for a GIF.
+  const Picture small = forms::DecodePicture(gif(3, 2));
+  EXPECT_EQ(small.width(), 3);
+  EXPECT_EQ(small.height(), 2);
+  EXPECT_EQ(forms::DecodePicture(kGif).width(), 2);
+}
+
 }  // namespace
