@@ -24,11 +24,14 @@ build: $(BUILD)/CMakeCache.txt
 run: deps build
 	$(BUILD)/app/sabbura
 
-# The desktop scenarios share one machine with everything else and depend on the X server's
-# timing, so a scenario that fails is run again (up to three times) before it counts.
+# A desktop scenario that fails is run again (up to three times) by tests/e2e/run.sh, which
+# lists every pass that needed a rerun in reruns.log; it is printed here so none goes unseen.
 test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE e2e
-	cd $(BUILD) && ctest --output-on-failure -L e2e --repeat until-pass:3
+	@rm -f $(BUILD)/tests/e2e-out/reruns.log
+	cd $(BUILD) && ctest --output-on-failure -L e2e; status=$$?; \
+	  if [ -s tests/e2e-out/reruns.log ]; then echo "e2e scenarios that passed only on a rerun:"; cat tests/e2e-out/reruns.log; \
+	  else echo "e2e: no scenario needed a rerun"; fi; exit $$status
 
 bench: deps build
 	$(BUILD)/bench/sabbura-bench

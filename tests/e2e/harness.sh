@@ -67,3 +67,61 @@ close_window() {
   xdotool windowactivate --sync "$1" 2>/dev/null || true
   xdotool key --clearmodifiers alt+F4
 }
+
+# Bounded waits: each polls what it needs and fails after about ten seconds, so a scenario
+# acts as soon as the program is ready and never sleeps a fixed time.
+E2E_TRIES=${E2E_TRIES:-100}
+poll() { sleep 0.1; }
+
+# wait_for DESCRIPTION COMMAND...: runs the command until it succeeds.
+wait_for() {
+  local what=$1 i
+  shift
+  for i in $(seq "$E2E_TRIES"); do
+    "$@" && return 0
+    poll
+  done
+  fail "timed out waiting for $what"
+}
+
+# wait_pixel X Y RGB: until the screen shows that colour at that point; the screenshot that
+# showed it is left in $f.
+screen_pixel_is() { f=$(shot wait) && [ "$(pixel "$f" "$1" "$2")" = "$3" ]; }
+wait_pixel() { wait_for "$3 at $1,$2 (last $(pixel "${f:-/dev/null}" "$1" "$2" 2>/dev/null || echo none))" screen_pixel_is "$@"; }
+# wait_pixel_not X Y RGB: until that point shows another colour.
+screen_pixel_is_not() { f=$(shot wait) && [ "$(pixel "$f" "$1" "$2")" != "$3" ]; }
+wait_pixel_not() { wait_for "$1,$2 to change from $3" screen_pixel_is_not "$@"; }
+# wait_file PATH: until the file exists and is not empty.
+wait_file() { wait_for "the file $1" test -s "$1"; }
+# wait_title ID TEXT: until the window's title is TEXT.
+title_is() { [[ "$(xprop -id "$1" _NET_WM_NAME 2>/dev/null)" == *"= \"$2\"" ]]; }
+wait_title() { wait_for "the title '$2'" title_is "$@"; }
+# wait_gone NAME: until no visible window has that title.
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+wait_gone() { wait_for "the window '$1' to close" no_window "$1"; }
+# wait_exit PID: until the process has ended.
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+wait_exit() { wait_for "process $1 to end" process_gone "$1"; }
+
+# wait_board ID: the board is mapped, maximised and painted: its centre shows white.
+wait_board() {
+  client_geometry "$1"
+  wait_pixel $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) "255,255,255"
+  client_geometry "$1"
+}
+
+# drag X1 Y1 X2 Y2 ...: presses at the first point, moves through the others in small steps
+# and releases at the last; points are relative to (bx, by), the board's client origin.
+drag() {
+  local x=$1 y=$2 tx ty i
+  shift 2
+  xdotool mousemove --sync $((${bx:-0} + x)) $((${by:-0} + y)) mousedown 1
+  while [ $# -ge 2 ]; do
+    tx=$1; ty=$2; shift 2
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+      xdotool mousemove --sync $((${bx:-0} + x + (tx - x) * i / 10)) $((${by:-0} + y + (ty - y) * i / 10))
+    done
+    x=$tx; y=$ty
+  done
+  xdotool mouseup 1
+}

@@ -3,22 +3,15 @@
 start_wm
 start_app
 board=$(wait_window "السبورة")
-sleep 1
+wait_board "$board"
 xdotool windowactivate --sync "$board" 2>/dev/null || true
-client_geometry "$board"
 xdotool key --window "$board" F11
-sleep 0.3
-f=$(shot keys_toolbar)
 # The collapsed toolbar sits at (154, 60) of the board.
-px=$(pixel "$f" $((X + 180)) $((Y + 75)))
-[ "$px" != "255,255,255" ] || fail "F11 showed no toolbar"
+wait_pixel_not $((X + 180)) $((Y + 75)) "255,255,255"
+cp "$f" "$E2E_OUT/keys_toolbar.png"
 xdotool key --window "$board" F11 Tab
-sleep 0.3
-f=$(shot keys_panel)
-px=$(pixel "$f" $((X + 640)) $((Y + 100)))
-[ "$px" = "0,0,0" ] || fail "Tab showed no panel: $px"
+wait_pixel $((X + 640)) $((Y + 100)) "0,0,0"
+cp "$f" "$E2E_OUT/keys_panel.png"
 xdotool key --window "$board" Tab Delete Left
-sleep 0.5
-title=$(xprop -id "$board" _NET_WM_NAME)
-[[ "$title" == *'"  الصورة رقم   1 من   1"' ]] || fail "page title is $title"
+wait_title "$board" "  الصورة رقم   1 من   1"
 echo "e2e board keys: ok"

@@ -3,36 +3,29 @@
 start_wm
 start_app
 board=$(wait_window "السبورة")
-sleep 1
-client_geometry "$board"
+wait_board "$board"
 bx=$X; by=$Y; bw=$WIDTH; bh=$HEIGHT
 rm -rf "$HOME/geo"
 
 # A pencil stroke right of the palette.
-xdotool mousemove $((bx + 750)) $((by + 150)) mousedown 1
-for i in $(seq 1 20); do xdotool mousemove $((bx + 750 + i * 15)) $((by + 150)); sleep 0.02; done
-xdotool mouseup 1
-sleep 0.3
+drag 750 150 1050 150
+wait_pixel $((bx + 1045)) $((by + 150)) "0,0,0"
 
 xdotool windowactivate --sync "$board" 2>/dev/null || true
 xdotool key F6
 # The folder prompt takes the focus.
-for _ in $(seq 100); do
+prompt_active() {
   active=$(xdotool getactivewindow 2>/dev/null || true)
-  [ -n "$active" ] && [ "$active" != "$board" ] && break
-  sleep 0.1
-done
-[ "$active" != "$board" ] || fail "F6 showed no folder prompt"
-sleep 0.3
+  [ -n "$active" ] && [ "$active" != "$board" ]
+}
+wait_for "the folder prompt" prompt_active
 xdotool type --delay 50 geo
 xdotool key Return
 page="$HOME/geo/geo00.jpg"
-for _ in $(seq 50); do [ -f "$page" ] && break; sleep 0.1; done
-[ -f "$page" ] || fail "no page at $page: $(ls -R "$HOME" 2>&1 | head)"
+wait_file "$page"
 size=$(identify -format '%wx%h' "$page")
 [ "$size" = "${bw}x${bh}" ] || fail "page is $size, the board ${bw}x${bh}"
-title=$(xdotool getwindowname "$board")
-[ "$title" = "$page" ] || fail "title is '$title', not '$page'"
+wait_title "$board" "$page"
 
 # The stroke is in the page, white board around it.
 cp "$page" "$E2E_OUT/geo00.jpg"
@@ -45,8 +38,7 @@ p=$(pixel "$page" 900 300); IFS=, read -r r g b <<<"$p"
 
 xdotool windowactivate --sync "$board" 2>/dev/null || true
 xdotool key F6
-for _ in $(seq 50); do [ -f "$HOME/geo/geo01.jpg" ] && break; sleep 0.1; done
-[ -f "$HOME/geo/geo01.jpg" ] || fail "the second F6 wrote no geo01.jpg"
+wait_file "$HOME/geo/geo01.jpg"
 [ -z "$(xdotool search --onlyvisible --name '^ادخل' 2>/dev/null || true)" ] || fail "the second F6 asked again"
 shot jpeg_pages >/dev/null
 echo "e2e jpeg pages: ok"

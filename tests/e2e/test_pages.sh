@@ -10,7 +10,8 @@ cat "$E2E_OUT/pages.log"
 
 # The program itself, shown with its palette, for comparison.
 start_app
-wait_window "السبورة" >/dev/null
-sleep 1
+board=$(wait_window "السبورة")
+wait_board "$board"
+wait_window " " >/dev/null
 echo "program resident at start-up: $(awk '/VmRSS/{printf "%.1f MiB", $2/1024}' /proc/$APP_PID/status)"
 echo "e2e pages: ok"

@@ -4,32 +4,14 @@
 start_wm
 start_app
 board=$(wait_window "السبورة")
-sleep 1
-client_geometry "$board"
+wait_board "$board"
 bx=$X; by=$Y
-
-# drag X1 Y1 X2 Y2 ...: presses at the first board point, moves through the others in
-# small steps, releases at the last.
-drag() {
-  local x=$1 y=$2 tx ty i
-  shift 2
-  xdotool mousemove $((bx + x)) $((by + y)) mousedown 1
-  while [ $# -ge 2 ]; do
-    tx=$1; ty=$2; shift 2
-    for i in 1 2 3 4 5 6 7 8 9 10; do
-      xdotool mousemove $((bx + x + (tx - x) * i / 10)) $((by + y + (ty - y) * i / 10))
-      sleep 0.02
-    done
-    x=$tx; y=$ty
-  done
-  xdotool mouseup 1
-  sleep 0.2
-}
+at() { pixel "$f" $((bx + $1)) $((by + $2)); }
 
 # The palette floats at 20, 500 on the screen: everything is drawn right of it.
 drag 750 150 1050 150
-f=$(shot pencil)
-at() { pixel "$f" $((bx + $1)) $((by + $2)); }
+wait_pixel $((bx + 1045)) $((by + 150)) "0,0,0"
+cp "$f" "$E2E_OUT/pencil.png"
 for x in 800 900 1000; do
   for dy in -2 -1 0 1 2; do
     [ "$(at $x $((150 + dy)))" = "0,0,0" ] || fail "stroke at $x,$((150 + dy)) is $(at $x $((150 + dy)))"
@@ -40,9 +22,10 @@ done
 
 # A closed outline from (750, 250) to (1050, 450), then a Shift click inside it.
 drag 750 250 1050 250 1050 450 750 450 750 250
-xdotool mousemove $((bx + 900)) $((by + 350)) keydown shift click 1 keyup shift
-sleep 0.5
-f=$(shot fill)
+wait_pixel $((bx + 750)) $((by + 260)) "0,0,0"
+xdotool mousemove --sync $((bx + 900)) $((by + 350)) keydown shift click 1 keyup shift
+wait_pixel $((bx + 900)) $((by + 350)) "0,0,255"
+cp "$f" "$E2E_OUT/fill.png"
 for p in "900 350" "753 253" "1047 447" "753 447" "1047 253"; do
   set -- $p
   [ "$(at "$1" "$2")" = "0,0,255" ] || fail "inside at $1,$2 is $(at "$1" "$2"), not blue"

@@ -2,12 +2,10 @@
 start_wm
 start_app
 board=$(wait_window "السبورة")
-sleep 1
+wait_board "$board"
 xdotool windowactivate --sync "$board" 2>/dev/null || true
 xdotool key --window "$board" Menu
 list=$(wait_window "التمارين")
-sleep 0.5
-f=$(shot topics_list)
 # The client area's place on the screen, as the X server has it.
 info=$(xwininfo -id "$list")
 X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
@@ -16,8 +14,8 @@ WIDTH=$(awk '/Width:/{print $NF}' <<<"$info")
 HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
 # The list's dark blue face (at its lower right: the palette floats over the lower left of
 # a long list) and its yellow first heading at the right.
-px=$(pixel "$f" $((X + WIDTH - 4)) $((Y + HEIGHT - 4)))
-[ "$px" = "0,0,64" ] || fail "topics list background is $px"
+wait_pixel $((X + WIDTH - 4)) $((Y + HEIGHT - 4)) "0,0,64"
+cp "$f" "$E2E_OUT/topics_list.png"
 yellow=$(convert "$f" -crop "${WIDTH}x60+${X}+${Y}" -fill black +opaque "rgb(255,255,0)" -format "%[fx:mean]" info:)
 awk -v m="$yellow" 'BEGIN { exit !(m > 0) }' || fail "no heading drawn on the topics list"
 # The board was left as it was: still white beside the list.
