@@ -1,0 +1,94 @@
+#pragma once
+
+// What the calculus windows' tests share: a loaded window on a marked board with fake
+// message boxes, exact fractions for the textbook values, and the check that no box of a
+// window shows a value that is no number.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cstdint>
+#include <numeric>
+#include <ostream>
+
+#include "platform/basic.h"
+#include "platform/forms/controls.h"
+#include "platform/services/msgbox.h"
+#include "platform/settings.h"
+#include "tests/topics/marked_board.h"
+
+namespace calculus_test {
+
+// An exact fraction in lowest terms.
+class Fraction {
+ public:
+  Fraction(int64_t n = 0, int64_t d = 1) : n_(n), d_(d) {  // NOLINT: whole numbers convert
+    if (d_ < 0) n_ = -n_, d_ = -d_;
+    const int64_t g = std::gcd(n_, d_);
+    if (g > 1) n_ /= g, d_ /= g;
+  }
+  // Two number texts as a window shows them, one over the other.
+  static Fraction Of(const QString& n, const QString& d) { return {n.toLongLong(), d.toLongLong()}; }
+  friend Fraction operator+(Fraction x, Fraction y) { return {x.n_ * y.d_ + y.n_ * x.d_, x.d_ * y.d_}; }
+  friend Fraction operator-(Fraction x, Fraction y) { return {x.n_ * y.d_ - y.n_ * x.d_, x.d_ * y.d_}; }
+  friend Fraction operator*(Fraction x, Fraction y) { return {x.n_ * y.n_, x.d_ * y.d_}; }
+  friend Fraction operator/(Fraction x, Fraction y) { return {x.n_ * y.d_, x.d_ * y.n_}; }
+  friend bool operator==(Fraction x, Fraction y) { return x.n_ == y.n_ && x.d_ == y.d_; }
+  friend std::ostream& operator<<(std::ostream& o, Fraction x) { return o << x.n_ << "/" << x.d_; }
+
+ private:
+  int64_t n_, d_;
+};
+
+// x raised to a whole power, negative powers included.
+inline Fraction Power(Fraction x, int e) {
+  Fraction r = 1;
+  for (int i = 0; i < (e < 0 ? -e : e); ++i) r = r * x;
+  return e < 0 ? Fraction(1) / r : r;
+}
+
+// A window loaded on a marked board, its message boxes faked.
+template <class Window>
+struct OnBoard {
+  services::FakeMessageBoxes messages;
+  MarkedBoard board;
+  Window* w = nullptr;
+
+  OnBoard() {
+    services::SetMsgBox(&messages);
+    w = new Window;
+    w->board = &board.surface;
+    w->Load();
+    w->show();
+  }
+  ~OnBoard() {
+    delete w;
+    services::SetMsgBox(nullptr);
+    platform::ClearScriptedRnd();
+  }
+  void Mark() { board.Mark(); }
+  bool HandedOver() const { return board.HandedOver(); }
+
+  // The one notice shown since the last call, with the title and icon of the notices.
+  void ExpectOneNotice(const QString& text) {
+    ASSERT_EQ(messages.calls.size(), 1);
+    EXPECT_EQ(messages.calls[0].prompt, text);
+    EXPECT_EQ(messages.calls[0].title, platform::DedicationCaption());
+    EXPECT_EQ(messages.calls[0].style, services::vbOKOnly | services::vbInformation);
+    messages.calls.clear();
+  }
+  void ExpectNoNumberGoneWrong() const {
+    for (auto* box : w->template findChildren<forms::TextBox*>()) ExpectNumberText(box->Text(), box->objectName());
+    for (auto* label : w->template findChildren<forms::Label*>())
+      ExpectNumberText(label->Caption(), label->objectName());
+  }
+  static void ExpectNumberText(const QString& text, const QString& name) {
+    const QString t = text.trimmed().toLower();
+    EXPECT_FALSE(t.contains("nan") || t.contains("inf") || t == "-0") << name.toStdString() << " " << t.toStdString();
+  }
+};
+
+// The value a draw Draw(lo, hi) turns into `v`.
+inline double DrawOf(int v, int lo, int hi) { return (v - lo + 0.5) / (hi - lo + 1); }
+
+}  // namespace calculus_test

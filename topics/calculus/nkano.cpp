@@ -1,0 +1,366 @@
+#include "topics/calculus/nkano.h"
+
+#include "platform/basic.h"
+#include "platform/services/msgbox.h"
+#include "platform/settings.h"
+#include "topics/calculus/calculus_look.h"
+#include "topics/calculus/limit_math.h"
+#include "topics/calculus/notices.h"
+#include "topics/common/boxes.h"
+#include "topics/common/hand_over.h"
+#include "topics/common/steps.h"
+
+using namespace topics::calculus;
+
+namespace {
+
+QString U8(const char* s) { return QString::fromUtf8(s); }
+
+constexpr double kRow = 1200;       // a row of 32-point figures
+constexpr double kBracket = 450;
+constexpr double kLetter = 800;     // "س"
+constexpr double kSign = 600;
+constexpr double kNumber = 1300;
+constexpr double kFactor = kBracket + kLetter + kSign + kNumber + kBracket;
+constexpr double kEquals = 700;
+
+}  // namespace
+
+nkano::Factor nkano::AddFactor(const char* right, const char* x, const char* sign, const char* number,
+                               const char* left, const QString& signCaption, double rightEdge, double top) {
+  const forms::FontSpec figures = look.font;
+  RowCursor row(rightEdge);
+  Factor f;
+  look.font = Arial(28, false);
+  look.rightToLeft = false;
+  f.right = AddLabel(right, ")", row.Next(kBracket), top, kBracket, kRow);
+  look.font = figures;
+  look.rightToLeft = true;
+  f.x = AddLabel(x, U8("س"), row.Next(kLetter), top, kLetter, kRow);
+  look.rightToLeft = false;
+  f.sign = AddLabel(sign, signCaption, row.Next(kSign), top, kSign, kRow);
+  look.rightToLeft = true;
+  f.number = AddBox(number, "", row.Next(kNumber), top, kNumber, kRow);
+  look.font = Arial(28, false);
+  look.rightToLeft = false;
+  f.left = AddLabel(left, "(", row.Next(kBracket), top, kBracket, kRow);
+  look.font = figures;
+  look.rightToLeft = true;
+  return f;
+}
+
+nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaption()) {
+  const QString dedication = platform::DedicationCaption();
+
+  // The question, in the frame.
+  look.back = kButtonFace;
+  Frame1 = AddFrame("Frame1", 3600, 120, 22500, 4000);
+  look.fore = kRed;
+  look.back = kSilver;
+  Shape1 = AddShape("Shape1", forms::kShapeRectangle, 15500, 300, 6600, 3200, Frame1);
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 900, 1200, 5700, 1700, Frame1);
+  look.font = Arial(28);
+  const LimitWord question = AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4"}, look,
+                                          Arial(28), Arial(24), kDarkBlue, 21900, 900, false);
+  Label2 = question.word;
+  Label1 = question.x;
+  Line2 = question.shaft;
+  Line3 = question.upper;
+  Line4 = question.lower;
+  look.font = Arial(24);
+  Text1 = AddBox("Text1", "5", question.pointLeft, question.pointTop, question.pointWidth, question.pointHeight,
+                 Frame1);
+
+  look.font = Arial(32);
+  const double numeratorTop = 700, barY = 2000, denominatorTop = 2100;
+  RowCursor numerator(15200);
+  look.rightToLeft = false;
+  look.font = Arial(28, false);
+  Label37 = AddLabel("Label37", ")", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
+  look.font = Arial(32);
+  look.rightToLeft = true;
+  Label36 = AddLabel("Label36", U8("س"), numerator.Next(kLetter), numeratorTop, kLetter, kRow, Frame1);
+  look.font = Arial(24);
+  Label31 = AddLabel("Label31", "2", numerator.Next(kBracket), numeratorTop - 300, kBracket, kRow + 300, Frame1);
+  look.font = Arial(32);
+  look.rightToLeft = false;
+  Label35 = AddLabel("Label35", "-", numerator.Next(kSign), numeratorTop, kSign, kRow, Frame1);
+  look.rightToLeft = true;
+  Text5 = AddBox("Text5", "8", numerator.Next(kNumber), numeratorTop, kNumber, kRow, Frame1);
+  Label34 = AddLabel("Label34", U8("س"), numerator.Next(kLetter), numeratorTop, kLetter, kRow, Frame1);
+  look.rightToLeft = false;
+  Label33 = AddLabel("Label33", "+", numerator.Next(kSign), numeratorTop, kSign, kRow, Frame1);
+  look.rightToLeft = true;
+  Text4 = AddBox("Text4", "15", numerator.Next(1500), numeratorTop, 1500, kRow, Frame1);
+  look.rightToLeft = false;
+  look.font = Arial(28, false);
+  Label38 = AddLabel("Label38", "(", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
+  look.rightToLeft = true;
+  look.font = Arial(32);
+  Line1 = AddLine("Line1", numerator.Right(), barY, 15200, barY, Frame1);
+  Line1->setBorderWidth(3);
+
+  const double denominatorWidth = kLetter + kBracket + kSign + 1500;
+  RowCursor denominator(15200 - (15200 - numerator.Right() - denominatorWidth) / 2);
+  Label79 = AddLabel("Label79", U8("س"), denominator.Next(kLetter), denominatorTop, kLetter, kRow, Frame1);
+  look.font = Arial(24);
+  Label30 = AddLabel("Label30", "2", denominator.Next(kBracket), denominatorTop, kBracket, kRow, Frame1);
+  look.font = Arial(32);
+  look.rightToLeft = false;
+  Label75 = AddLabel("Label75", "-", denominator.Next(kSign), denominatorTop, kSign, kRow, Frame1);
+  look.rightToLeft = true;
+  Text19 = AddBox("Text19", "25", denominator.Next(1500), denominatorTop, 1500, kRow, Frame1);
+
+  look.fore = kRed;
+  look.back = kRed;
+  look.font = topics::ArabicBold(18, QStringLiteral("Arial"));
+  Command1 = AddButton("Command1", U8("الحل"), 3900, 1550, 2400, 1000, Frame1);
+  look.back = kRed;
+  Command2 = AddButton("Command2", U8("عشوائى"), 1200, 1550, 2400, 1000, Frame1);
+  for (auto* b : {Command1, Command2}) {
+    b->setForeColor(kWhite);
+    b->setToolTipText(dedication);
+  }
+
+  // The worked solution, below the frame on the black window.
+  look.back = kBlack;
+  look.fore = kGreen;
+  Shape3 = Hidden(AddShape("Shape3", forms::kShapeRectangle, 3600, 4300, 22500, 10300));
+  Shape3->setBorderWidth(2);
+
+  // Line 1: the factorised limit.
+  const double t1 = 4500;
+  look.fore = kYellow;
+  look.font = Arial(28, false);
+  Label28 = Hidden(AddLabel("Label28", "=", 24800, t1 + 800, kEquals, kRow));
+  Label28->setRightToLeft(false);
+  const LimitWord first = AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8"}, look,
+                                       Arial(28, false), Arial(24), kYellow, 24700, t1 + 300, true);
+  Label15 = first.word;
+  Label16 = first.x;
+  Line6 = first.shaft;
+  Line7 = first.upper;
+  Line8 = first.lower;
+  look.font = Arial(24);
+  Text7 = Hidden(AddBox("Text7", "", first.pointLeft, first.pointTop, first.pointWidth, first.pointHeight));
+  look.font = Arial(32);
+  const double fractionRight = 20000;
+  const Factor second = AddFactor("Label13", "Label12", "Label11", "Text6", "Label14", "-", fractionRight, t1);
+  const Factor common = AddFactor("Label5", "Label4", "Label3", "Text2", "Label6", "-", fractionRight - kFactor, t1);
+  const Factor other = AddFactor("Label39", "Label40", "Label41", "Text13", "Label32", "+", fractionRight,
+                                 t1 + kRow + 200);
+  const Factor cancelled =
+      AddFactor("Label9", "Label8", "Label7", "Text3", "Label10", "-", fractionRight - kFactor, t1 + kRow + 200);
+  Label13 = second.right, Label12 = second.x, Label11 = second.sign, Text6 = second.number, Label14 = second.left;
+  Label5 = common.right, Label4 = common.x, Label3 = common.sign, Text2 = common.number, Label6 = common.left;
+  Label39 = other.right, Label40 = other.x, Label41 = other.sign, Text13 = other.number, Label32 = other.left;
+  Label9 = cancelled.right, Label8 = cancelled.x, Label7 = cancelled.sign, Text3 = cancelled.number,
+  Label10 = cancelled.left;
+  Line5 = AddLine("Line5", fractionRight - 2 * kFactor, t1 + kRow + 100, fractionRight, t1 + kRow + 100);
+  Line5->setBorderWidth(3);
+  look.fore = kMenu;
+  const double commonLeft = fractionRight - 2 * kFactor;
+  Line13 = AddLine("Line13", commonLeft + 100, t1 + kRow - 100, commonLeft + kFactor - 100, t1 + 100);
+  Line14 = AddLine("Line14", commonLeft + 100, t1 + 2 * kRow + 100, commonLeft + kFactor - 100, t1 + kRow + 300);
+  for (auto* l : {Line13, Line14}) l->setBorderWidth(3);
+
+  // Line 2: after cancelling.
+  const double t2 = t1 + 3100;
+  look.fore = kLightCyan;
+  look.font = Arial(28, false);
+  Label27 = AddLabel("Label27", "=", 24800, t2 + 800, kEquals, kRow);
+  Label27->setRightToLeft(false);
+  const LimitWord after = AddLimitWord(this, {"Label25", "Label26", "Line10", "Line11", "Line12"}, look,
+                                       Arial(28, false), Arial(24), kCyan, 24700, t2 + 300, true);
+  Label25 = after.word;
+  Label26 = after.x;
+  Line10 = after.shaft;
+  Line11 = after.upper;
+  Line12 = after.lower;
+  look.font = Arial(24);
+  Text10 = AddBox("Text10", "", after.pointLeft, after.pointTop, after.pointWidth, after.pointHeight);
+  look.font = Arial(32);
+  const Factor left = AddFactor("Label19", "Label18", "Label17", "Text8", "Label20", "-", fractionRight, t2);
+  const Factor right =
+      AddFactor("Label52", "Label22", "Label21", "Text9", "Label24", "+", fractionRight, t2 + kRow + 200);
+  Label19 = left.right, Label18 = left.x, Label17 = left.sign, Text8 = left.number, Label20 = left.left;
+  Label52 = right.right, Label22 = right.x, Label21 = right.sign, Text9 = right.number, Label24 = right.left;
+  look.fore = kCyan;
+  Line9 = AddLine("Line9", fractionRight - kFactor, t2 + kRow + 100, fractionRight, t2 + kRow + 100);
+  Line9->setBorderWidth(3);
+
+  // Line 3: the substitution and the result.
+  const double t3 = t2 + 3000;
+  look.fore = kWhite;
+  look.font = Arial(28, false);
+  look.rightToLeft = false;
+  Label29 = AddLabel("Label29", "=", 24800, t3 + 600, kEquals, kRow);
+  look.font = Arial(32);
+  RowCursor top3(24700), bottom3(24700);
+  look.rightToLeft = true;
+  Label44 = AddLabel("Label44", "", top3.Next(kNumber), t3, kNumber, kRow);
+  look.rightToLeft = false;
+  Label45 = AddLabel("Label45", "-", top3.Next(kSign), t3, kSign, kRow);
+  look.rightToLeft = true;
+  Text12 = AddBox("Text12", "", top3.Next(kNumber), t3, kNumber, kRow);
+  Label42 = AddLabel("Label42", "", bottom3.Next(kNumber), t3 + kRow + 200, kNumber, kRow);
+  look.rightToLeft = false;
+  Label43 = AddLabel("Label43", "+", bottom3.Next(kSign), t3 + kRow + 200, kSign, kRow);
+  look.rightToLeft = true;
+  Text11 = AddBox("Text11", "", bottom3.Next(kNumber), t3 + kRow + 200, kNumber, kRow);
+  Line15 = AddLine("Line15", top3.Right(), t3 + kRow + 100, 24700, t3 + kRow + 100);
+  Line15->setBorderWidth(3);
+  RowCursor result(top3.Right() - 200);
+  look.font = Arial(28, false);
+  look.rightToLeft = false;
+  Label51 = AddLabel("Label51", "=", result.Next(kEquals), t3 + 600, kEquals, kRow);
+  look.font = Arial(32);
+  look.rightToLeft = true;
+  const double resultLeft = result.Next(2000);
+  Text16 = AddBox("Text16", "", resultLeft, t3, 2000, kRow);
+  Line17 = AddLine("Line17", resultLeft, t3 + kRow + 100, resultLeft + 2000, t3 + kRow + 100);
+  Line17->setBorderWidth(3);
+  Text17 = AddBox("Text17", "", resultLeft, t3 + kRow + 200, 2000, kRow);
+
+  solution_ = {Shape3, Label28, Text7, Line5, Line13, Line14, Label27, Text10, Line9, Label29, Label44,
+               Label45, Text12, Label42, Label43, Text11, Line15, Label51, Text16, Line17, Text17};
+  for (const LimitWord* w : {&first, &after}) {
+    for (auto* c : w->Controls()) solution_.push_back(c);
+  }
+  for (const Factor* f : {&second, &common, &other, &cancelled, &left, &right}) {
+    for (forms::Control* c : std::initializer_list<forms::Control*>{f->right, f->x, f->sign, f->number, f->left})
+      solution_.push_back(c);
+  }
+  HideControls(solution_);
+  views.solution = solution_;
+
+  Command1->Click = [this] { Command1_Click(); };
+  Command2->Click = [this] { Command2_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text5->Change = [this] { Text5_Change(); };
+  Text5->MouseMove = [this](int Button, int Shift, float X, float Y) { Text5_MouseMove(Button, Shift, X, Y); };
+  Label33->Click = [this] { Label33_Click(); };
+  Label35->Click = [this] { Label35_Click(); };
+}
+
+void nkano::HandOverNow() {
+  if (board) topics::HandOver(this, *board);
+  else topics::HandOver(this);
+}
+
+void nkano::Form_Load() { NewProblem(); }
+
+void nkano::Form_DblClick() { NewProblem(); }
+
+void nkano::Command2_Click() {
+  NewProblem();
+  HandOverNow();
+}
+
+void nkano::NewProblem() {
+  HideAllControls();
+  // The draws go on from wherever the program's generator stands.
+  const int a = topics::Draw(1, 9);
+  const int b = topics::Draw(1, 30);
+  Text1->setVisible(true);
+  topics::WriteBox(Text1, a);
+  Text5->setVisible(true);
+  topics::WriteBox(Text5, b);
+  // A draw with b = a shows its constant "0" with its sign and brackets.
+  ShowControls({Text4, Text19, Label1, Label2, Label30, Label31, Label33, Label34, Label35, Label36, Label37,
+                Label38, Label75, Label79, Line1, Line2, Line3, Line4, Shape1, Shape2, Command1, Command2, Frame1});
+}
+
+void nkano::Text1_Change() {
+  topics::RunSteps({Text19}, [this] {
+    const double a = topics::ReadBox(Text1);
+    if (a < 0) {
+      // The factoring shown assumes a > 0; the rewrite runs this rule again.
+      topics::WriteBox(Text1, -a);
+      return;
+    }
+    topics::WriteBox(Text19, platform::Finite(a * a));
+    CRule();
+  });
+}
+
+void nkano::Text5_Change() { CRule(); }
+
+void nkano::CRule() {
+  Label35->setCaption("-");
+  topics::RunSteps({Text4}, [this] {
+    const double a = topics::ReadBox(Text1);
+    const double b = topics::ReadBox(Text5);
+    Label33->setCaption(a <= b ? "+" : "-");
+    topics::WriteBox(Text4, ConstantForRoot(a, b).c);
+  });
+  const bool shown = Text4->Text() != "0";
+  for (forms::Control* c : std::initializer_list<forms::Control*>{Label33, Text4, Label38, Label37})
+    c->setVisible(shown);
+}
+
+void nkano::Text5_MouseMove(int, int, float, float) {
+  platform::TryStep([this] {
+    if (topics::ReadBox(Text1) > 0 && Label35->Caption() == "-" && Label33->Caption() == "+")
+      Text5->setToolTipText(U8("اكبر من أ"));
+  });
+}
+
+void nkano::Label33_Click() { Label33->setCaption(SignCounter.StepSign()); }
+
+void nkano::Label35_Click() { Label35->setCaption(SignCounter.StepSign()); }
+
+void nkano::Refuse(const QString& notice) {
+  HideControls(solution_);
+  services::msgbox().MsgBox(notice, services::vbOKOnly | services::vbInformation, platform::DedicationCaption());
+}
+
+void nkano::Command1_Click() {
+  // The rules leave a box empty where its value left the double range.
+  if (Text19->Text().isEmpty() || Text4->Text().isEmpty()) return Refuse(OutOfRangeNotice());
+  bool zero = false;
+  if (!platform::TryStep([&] { zero = topics::ReadBox(Text1) == 0; })) return Refuse(OutOfRangeNotice());
+  if (zero) return Refuse(ZeroPointNotice());
+
+  const std::vector<topics::BoxRef> targets{Text7, Text6, Text2, Text3, Text13, Text10, Text9, Text8,
+                                            Text12, Text11, Label44, Label42, Text17, Text16};
+  const bool worked = topics::RunSteps(targets, [this] {
+    const QString a = Text1->Text();
+    ShowControls({Shape3, Line5, Line6, Line7, Line8, Label28, Label15, Label16, Text7, Label13, Label12, Label11,
+                  Label14, Label5, Label4, Label3, Text2, Label6, Label39, Label40, Label41, Text13, Label32, Label9,
+                  Label8, Label7, Text3, Label10});
+    topics::WriteText(Text7, a);
+    // The second factor takes the sign opposite to the constant's.
+    Label11->setCaption(Label33->Caption() == "+" ? "-" : "+");
+    topics::WriteText(Text3, a);
+    topics::WriteText(Text2, a);
+    topics::WriteText(Text13, a);
+    Text6->setVisible(true);
+    topics::WriteBox(Text6, platform::Div(topics::ReadBox(Text4), topics::ReadBox(Text1)));
+    // Without a constant the numerator is x(x − a).
+    if (Text4->Text() == "0") HideControls({Label14, Label11, Text6, Label13});
+
+    ShowControls({Label27, Label25, Label26, Line10, Line11, Line12, Text10, Line9, Label19, Label18, Label17,
+                  Text8, Label20, Label52, Label22, Label21, Text9, Label24, Line13, Line14});
+    Label17->setCaption(Label11->Caption());
+    topics::WriteText(Text10, a);
+    topics::WriteText(Text9, a);
+    topics::WriteText(Text8, Text6->Text());
+
+    ShowControls({Label29, Line15, Label44, Label45, Text12, Label42, Label43, Text11, Label51, Text16, Line17,
+                  Text17});
+    topics::WriteText(Text12, Text8->Text());
+    topics::WriteText(Text11, a);
+    topics::WriteText(Label44, a);
+    topics::WriteText(Label42, a);
+    Label45->setCaption(Label17->Caption());
+    Label43->setCaption("+");
+    topics::WriteBox(Text17, platform::Finite(topics::ReadBox(Label42) + topics::ReadBox(Text11)));
+    const double k = topics::ReadBox(Text12);
+    const double p = Label45->Caption() == "+" ? topics::ReadBox(Label44) + k : topics::ReadBox(Label44) - k;
+    topics::WriteBox(Text16, platform::Finite(p));
+    topics::ReduceInBoxes(Text16, Text17, 23);
+  });
+  if (!worked) return Refuse(OutOfRangeNotice());
+  HandOverNow();
+}

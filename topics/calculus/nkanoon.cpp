@@ -1,0 +1,344 @@
+#include "topics/calculus/nkanoon.h"
+
+#include <cmath>
+
+#include "platform/basic.h"
+#include "platform/services/msgbox.h"
+#include "platform/settings.h"
+#include "topics/calculus/calculus_look.h"
+#include "topics/calculus/limit_math.h"
+#include "topics/calculus/limit_word.h"
+#include "topics/calculus/notices.h"
+#include "topics/common/boxes.h"
+#include "topics/common/hand_over.h"
+#include "topics/common/steps.h"
+
+using namespace topics::calculus;
+
+namespace {
+
+QString U8(const char* s) { return QString::fromUtf8(s); }
+
+constexpr double kRow = 1200;
+constexpr double kBracket = 450;
+constexpr double kLetter = 800;
+constexpr double kSign = 600;
+constexpr double kEquals = 700;
+constexpr double kRaise = 400;  // how far an exponent stands above its base's top
+
+}  // namespace
+
+nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::DedicationCaption()) {
+  auto glyph = [this](const char* name, const char* caption, double left, double top, double width,
+                      QWidget* in = nullptr) {
+    forms::Label* g = AddLabel(name, caption, left, top, width, kRow, in);
+    g->setRightToLeft(false);
+    return g;
+  };
+
+  // The question, in the dark blue frame.
+  look.back = kDarkBlue;
+  look.fore = kYellow;
+  Frame1 = AddFrame("Frame1", 3600, 120, 22500, 4000);
+  look.fore = kRed;
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 15500, 300, 6600, 3200, Frame1);
+  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 900, 1200, 5700, 1700, Frame1);
+  look.fore = kYellow;
+  const LimitWord question = AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4"}, look,
+                                          Arial(28, false), Arial(24), kGreen, 21900, 900, false);
+  Label2 = question.word;
+  Label1 = question.x;
+  Line2 = question.shaft;
+  Line3 = question.upper;
+  Line4 = question.lower;
+  look.font = Arial(24);
+  Text1 = AddBox("Text1", "5", question.pointLeft, question.pointTop, question.pointWidth, question.pointHeight,
+                 Frame1);
+
+  look.font = Arial(32);
+  const double numeratorTop = 700, barY = 2000, denominatorTop = 2300;
+  const double fractionRight = 14700, fractionWidth = kLetter + 500 + kSign + 2200;
+  RowCursor numerator(fractionRight), denominator(fractionRight);
+  Label36 = AddLabel("Label36", U8("س"), numerator.Next(kLetter), numeratorTop, kLetter, kRow, Frame1);
+  look.font = Arial(28);
+  Text2 = AddBox("Text2", "5", numerator.Next(500), numeratorTop - kRaise, 500, 900, Frame1);
+  look.font = Arial(32);
+  Label35 = glyph("Label35", "-", numerator.Next(kSign), numeratorTop, kSign, Frame1);
+  Text5 = AddBox("Text5", "5", numerator.Next(2200), numeratorTop, 2200, kRow, Frame1);
+  Label79 = AddLabel("Label79", U8("س"), denominator.Next(kLetter), denominatorTop, kLetter, kRow, Frame1);
+  look.font = Arial(28);
+  Text3 = AddBox("Text3", "3", denominator.Next(500), denominatorTop - kRaise, 500, 900, Frame1);
+  look.font = Arial(32);
+  Label75 = glyph("Label75", "-", denominator.Next(kSign), denominatorTop, kSign, Frame1);
+  Text19 = AddBox("Text19", "5", denominator.Next(2200), denominatorTop, 2200, kRow, Frame1);
+  look.fore = kWhite;
+  Line1 = AddLine("Line1", fractionRight - fractionWidth, barY, fractionRight, barY, Frame1);
+  Line1->setBorderWidth(3);
+  // What the generator wrote stays: typing would let line 1 and line 2 disagree.
+  for (forms::TextBox* box : {Text1, Text2, Text5, Text3, Text19}) box->setLocked(true);
+
+  look.back = kLightYellow;
+  look.fore = kBlack;
+  look.font = topics::ArabicBold(18, QStringLiteral("Arial"));
+  Command1 = AddButton("Command1", U8("الحل"), 3900, 1550, 2400, 1000, Frame1);
+  Command2 = AddButton("Command2", U8("عشوائى"), 1200, 1550, 2400, 1000, Frame1);
+  for (auto* b : {Command1, Command2}) b->setToolTipText(platform::DedicationCaption());
+
+  // The worked solution below the frame.
+  look.back = kBlack;
+  look.fore = kWhite;
+  Shape4 = AddShape("Shape4", forms::kShapeRectangle, 3600, 4300, 22500, 7400);
+  Shape4->setBorderWidth(2);
+
+  // Line 1 on the pink band.
+  const double t1 = 4600, right = 25500;
+  look.fore = kYellow;
+  look.font = Arial(28, false);
+  Label28 = glyph("Label28", "=", right - kEquals, t1 + 800, kEquals);
+  look.fore = kBlue;
+  Shape1 = AddShape("Shape1", forms::kShapeRectangle, right - kEquals - 10300, t1 - 200, 10200, 3900);
+  Shape1->setBackStyle(1);
+  Shape1->setBackColor(kPink);
+  Shape1->setBorderWidth(2);
+  look.back = kPink;
+  look.fore = kBlack;
+  const LimitWord first = AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8"}, look,
+                                       Arial(28, false), Arial(24), kBlack, right - kEquals - 250, t1 + 300, false);
+  Label15 = first.word;
+  Label16 = first.x;
+  Line6 = first.shaft;
+  Line7 = first.upper;
+  Line8 = first.lower;
+  look.font = Arial(24);
+  Text7 = AddBox("Text7", "", first.pointLeft, first.pointTop, first.pointWidth, first.pointHeight);
+  const double r1 = first.word->Left() - 200;
+  const double lineWidth = kLetter + 500 + kSign + kBracket + 900 + kBracket + 500;
+  auto powerRow = [&](const char* x, const char* xPower, const char* sign, const char* rightBracket,
+                      const char* number, const char* leftBracket, const char* power, double top,
+                      forms::Label*& xLabel, forms::TextBox*& xPowerBox, forms::Label*& signLabel,
+                      forms::Label*& rightLabel, forms::TextBox*& numberBox, forms::Label*& leftLabel,
+                      forms::TextBox*& powerBox) {
+    RowCursor row(r1);
+    look.font = Arial(32);
+    xLabel = AddLabel(x, U8("س"), row.Next(kLetter), top, kLetter, kRow);
+    look.font = Arial(28);
+    xPowerBox = AddBox(xPower, "", row.Next(500), top - kRaise, 500, 800);
+    look.font = Arial(32);
+    signLabel = glyph(sign, "-", row.Next(kSign), top, kSign);
+    rightLabel = glyph(rightBracket, ")", row.Next(kBracket), top, kBracket);
+    numberBox = AddBox(number, "", row.Next(900), top, 900, kRow);
+    leftLabel = glyph(leftBracket, "(", row.Next(kBracket), top, kBracket);
+    look.font = Arial(28);
+    powerBox = AddBox(power, "", row.Next(500), top - kRaise, 500, 800);
+  };
+  powerRow("Label4", "Text6", "Label3", "Label18", "Text8", "Label17", "Text14", t1 + 400, Label4, Text6, Label3,
+           Label18, Text8, Label17, Text14);
+  powerRow("Label6", "Text4", "Label5", "Label20", "Text9", "Label19", "Text15", t1 + 2300, Label6, Text4,
+           Label5, Label20, Text9, Label19, Text15);
+  Line5 = AddLine("Line5", r1 - lineWidth, t1 + 1800, r1, t1 + 1800);
+  Line5->setBorderWidth(3);
+
+  // Line 2: the rule and its value.
+  const double t2 = t1 + 4200, middle = t2 + 700, barY2 = t2 + kRow + 100, under = t2 + kRow + 200;
+  look.back = kBlack;
+  look.fore = kLightCyan;
+  look.font = Arial(28, false);
+  RowCursor row(right);
+  Label27 = glyph("Label27", "=", row.Next(kEquals), middle, kEquals);
+  look.font = Arial(32);
+  auto fraction = [&](const char* top, const char* bar, const char* bottom, double width, forms::TextBox*& topBox,
+                      forms::Line*& barLine, forms::TextBox*& bottomBox) {
+    const double left = row.Next(width);
+    topBox = AddBox(top, "", left, t2, width, kRow);
+    barLine = AddLine(bar, left, barY2, left + width, barY2);
+    barLine->setBorderWidth(3);
+    bottomBox = AddBox(bottom, "", left, under, width, kRow);
+  };
+  fraction("Text10", "Line16", "Text13", 1000, Text10, Line16, Text13);
+  row.Skip(200);
+  look.font = Arial(32);
+  Label12 = glyph("Label12", ")", row.Next(kBracket), middle, kBracket);
+  Text12 = AddBox("Text12", "", row.Next(900), middle, 900, kRow);
+  Label11 = glyph("Label11", "(", row.Next(kBracket), middle, kBracket);
+  look.font = Arial(28);
+  Text11 = AddBox("Text11", "", row.Next(500), middle - kRaise, 500, 900);
+  look.fore = kWhite;
+  Label7 = glyph("Label7", "-", row.Next(400), middle - kRaise, 400);
+  Label7->setFontSpec(Arial(28));
+  Label7->setHeight(900);
+  Text16 = AddBox("Text16", "", row.Next(500), middle - kRaise, 500, 900);
+  look.fore = kLightCyan;
+  look.font = Arial(28, false);
+  Label8 = glyph("Label8", "=", row.Next(kEquals), middle, kEquals);
+  look.font = Arial(32);
+  const double reducedLeft = row.Right() - 1000;
+  fraction("Text21", "Line9", "Text17", 1000, Text21, Line9, Text17);
+  // The whole coefficient stands where the fraction would.
+  Text22 = AddBox("Text22", "", reducedLeft, middle, 1000, kRow);
+  look.fore = kWhite;
+  const double crossLeft = row.Next(600);
+  Line10 = AddLine("Line10", crossLeft + 150, middle + 350, crossLeft + 450, middle + 850);
+  Line11 = AddLine("Line11", crossLeft + 150, middle + 850, crossLeft + 450, middle + 350);
+  for (auto* l : {Line10, Line11}) l->setBorderWidth(3);
+  look.fore = kLightCyan;
+  Label13 = glyph("Label13", ")", row.Next(kBracket), middle, kBracket);
+  Text18 = AddBox("Text18", "", row.Next(900), middle, 900, kRow);
+  Label14 = glyph("Label14", "(", row.Next(kBracket), middle, kBracket);
+  look.font = Arial(28);
+  Text20 = AddBox("Text20", "", row.Next(700), middle - kRaise, 700, 900);
+  look.font = Arial(28, false);
+  look.fore = kYellow;
+  const double equalsLeft = row.Next(kEquals);
+  Label9 = glyph("Label9", "=", equalsLeft, middle, kEquals);
+  look.font = Arial(32);
+  const double valueLeft = row.Next(2400);
+  Text23 = AddBox("Text23", "", valueLeft, middle, 2400, kRow);
+  look.fore = kLightCyan;
+  look.font = Arial(28, false);
+  Label10 = glyph("Label10", "=", equalsLeft, middle, kEquals);
+  look.font = Arial(32);
+  Text24 = AddBox("Text24", "", valueLeft, t2, 2400, kRow);
+  look.fore = kWhite;
+  Line12 = AddLine("Line12", valueLeft, barY2, valueLeft + 2400, barY2);
+  Line12->setBorderWidth(3);
+  look.fore = kLightCyan;
+  Text25 = AddBox("Text25", "", valueLeft, under, 2400, kRow);
+
+  views.solution = {Shape4, Shape1, Label28, Label15, Label16, Line5, Line6, Line7, Line8, Text7, Label4, Label3,
+                    Label18, Label17, Text6, Text8, Text14, Label6, Label5, Label20, Label19, Text4, Text9, Text15,
+                    Label27, Text10, Text13, Line16, Label12, Label11, Label7, Text12, Text11, Text16, Label8,
+                    Text21, Text17, Text22, Line9, Line10, Line11, Label13, Label14, Text18, Text20, Label9, Text23,
+                    Label10, Text24, Text25, Line12};
+  HideControls(views.solution);
+
+  Command1->Click = [this] { Command1_Click(); };
+  Command2->Click = [this] { Command2_Click(); };
+  Label35->Click = [this] { Label35_Click(); };
+}
+
+void nkanoon::HandOverNow() {
+  if (board) topics::HandOver(this, *board);
+  else topics::HandOver(this);
+}
+
+void nkanoon::Form_Load() { NewProblem(); }
+
+void nkanoon::Form_DblClick() {
+  Label35->setCaption("-");
+  Label75->setCaption("-");
+  NewProblem();
+}
+
+void nkanoon::Command2_Click() {
+  Label35->setCaption("-");
+  Label75->setCaption("-");
+  NewProblem();
+  HandOverNow();
+}
+
+void nkanoon::NewProblem() {
+  platform::Randomize();
+  HideAllControls();
+  const PowerLimit e = DrawPowerLimit();
+  DrawnA = e.a;
+  DrawnN = e.n;
+  DrawnM = e.m;
+  const double an = std::pow(e.a, e.n), am = std::pow(e.a, e.m);
+  Text1->setVisible(true);
+  topics::WriteBox(Text1, e.a);
+  Text5->setVisible(true);
+  topics::WriteBox(Text5, an);
+  Text2->setVisible(true);
+  topics::WriteBox(Text2, e.n);
+  Text3->setVisible(true);
+  topics::WriteBox(Text3, e.m);
+  if (Text3->Text() == "1") Text3->setVisible(false);
+  Text19->setVisible(true);
+  topics::WriteBox(Text19, am);
+  ShowControls({Label2, Label1, Label36, Label79, Label75, Label35, Line1, Line2, Line3, Line4, Command1, Command2});
+  // A negative power is written as its size after a "+".
+  if (topics::ReadBox(Text1) < 0) {
+    if (e.n % 2 != 0) {
+      topics::WriteBox(Text5, std::fabs(an));
+      Label35->setCaption("+");
+    }
+    if (e.m % 2 != 0) {
+      topics::WriteBox(Text19, std::fabs(am));
+      Label75->setCaption("+");
+    }
+  }
+  ShowControls({Frame1, Shape2, Shape3});
+}
+
+void nkanoon::Label35_Click() { Label35->setCaption(SignCounter.StepSign()); }
+
+void nkanoon::Command1_Click() {
+  const std::vector<topics::BoxRef> targets{Text6, Text8, Text4, Text9, Text7, Text14, Text15, Text10,
+                                            Text13, Text12, Text11, Text16, Text21, Text17, Text18, Text20,
+                                            Text22, Text23, Text24, Text25};
+  const bool worked = topics::RunSteps(targets, [this] {
+    const QString a = Text1->Text();
+    const bool negative = topics::ReadBox(Text1) < 0;
+    const QString n = QString::number(DrawnN), m = QString::number(DrawnM);
+    Shape4->setVisible(true);
+    if (negative) ShowControls({Label17, Label18, Label19, Label20});
+
+    ShowControls({Shape1, Line5, Line6, Line7, Line8, Text6, Text8, Text9, Text7, Text14});
+    topics::WriteText(Text6, Text2->Text());
+    topics::WriteText(Text8, a);
+    topics::WriteText(Text4, Text3->Text());
+    Text4->setVisible(Text3->Visible());
+    topics::WriteText(Text9, a);
+    topics::WriteText(Text7, a);
+    topics::WriteText(Text14, n);
+    topics::WriteText(Text15, m);
+    // An exponent 1 is not shown.
+    Text15->setVisible(Text3->Visible());
+    ShowControls({Label15, Label16, Label5, Label4, Label6, Label3, Label28});
+
+    if (negative) ShowControls({Label12, Label11});
+    ShowControls({Label27, Label7, Text10, Text13, Text12, Text11, Text16, Line16});
+    topics::WriteText(Text10, n);
+    topics::WriteText(Text13, m);
+    topics::WriteText(Text12, a);
+    topics::WriteText(Text11, n);
+    topics::WriteText(Text16, m);
+
+    if (negative) ShowControls({Label13, Label14});
+    ShowControls({Label8, Text21, Text17, Text18, Text20, Line9});
+    topics::WriteText(Text21, n);
+    topics::WriteText(Text17, m);
+    topics::WriteText(Text18, a);
+    topics::WriteBox(Text20, platform::Finite(topics::ReadBox(Text11) - topics::ReadBox(Text16)));
+
+    double n2 = topics::ReadBox(Text21), m2 = topics::ReadBox(Text17);
+    topics::ReduceByDivisors(n2, m2, {4, 3, 2});
+    topics::WriteBox(Text21, n2);
+    topics::WriteBox(Text17, m2);
+    // A power with exponent 1 shows the bare (a).
+    if (Text20->Text() == "1") Text20->setVisible(false);
+    if (topics::ShowWholeIfExact(topics::ReadBox(Text21), topics::ReadBox(Text17), {Text21, Text17, Line9}, Text22))
+      ShowControls({Line10, Line11});
+    if (Text18->Text() == "1") Text20->setVisible(false);
+    const double power = topics::ReadBox(Text20);
+    if (power >= 0 && Text22->Visible()) {
+      ShowControls({Label9, Text23});
+      topics::WriteBox(Text23, platform::Finite(topics::ReadBox(Text22) *
+                                                std::pow(topics::ReadBox(Text18), topics::ReadBox(Text20))));
+    }
+    if (power >= 0 && Line9->Visible()) {
+      ShowControls({Label10, Line12, Text25, Text24});
+      topics::WriteText(Text25, Text17->Text());
+      topics::WriteBox(Text24, platform::Finite(topics::ReadBox(Text21) *
+                                                std::pow(topics::ReadBox(Text18), topics::ReadBox(Text20))));
+    }
+    if (Line9->Visible()) ShowControls({Line10, Line11});
+  });
+  if (!worked) {
+    HideControls(views.solution);
+    services::msgbox().MsgBox(OutOfRangeNotice(), services::vbOKOnly | services::vbInformation,
+                              platform::DedicationCaption());
+    return;
+  }
+  HandOverNow();
+}
