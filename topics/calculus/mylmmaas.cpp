@@ -1,0 +1,343 @@
+#include "topics/calculus/mylmmaas.h"
+
+#include <cmath>
+
+#include "platform/basic.h"
+#include "platform/forms/input.h"
+#include "platform/services/msgbox.h"
+#include "platform/settings.h"
+#include "topics/calculus/calculus_look.h"
+#include "topics/calculus/notices.h"
+#include "topics/calculus/slope_math.h"
+#include "topics/common/boxes.h"
+#include "topics/common/hand_over.h"
+#include "topics/common/steps.h"
+
+using namespace topics::calculus;
+
+namespace {
+
+QString U8(const char* s) { return QString::fromUtf8(s); }
+
+constexpr double kRow = 1200;
+constexpr double kBracket = 450;
+constexpr double kLetter = 800;
+constexpr double kSign = 600;
+constexpr double kNumber = 1400;
+constexpr double kPower = 600;
+constexpr double kRaise = 400;
+
+}  // namespace
+
+mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::DedicationCaption()) {
+  setBackColor(platform::SystemColour(platform::kMenuText));
+  auto glyph = [this](const char* name, const char* caption, double left, double top, double width,
+                      QWidget* in = nullptr) {
+    forms::Label* g = AddLabel(name, caption, left, top, width, kRow, in);
+    g->setRightToLeft(false);
+    return g;
+  };
+  const forms::FontSpec figures = Arial(32), powers = Arial(24);
+
+  // The question, in the olive frame.
+  look.back = kOlive;
+  look.fore = kWhite;
+  look.font = figures;
+  Frame1 = AddFrame("Frame1", 3600, 120, 22500, 5000);
+  look.fore = kRed;
+  look.font = topics::ArabicBold(28);
+  Label1 = AddLabel("Label1", U8("اوجد ميل المماس لمنحنى الدالة"), 12000, 200, 9600, 1100, Frame1);
+  look.fore = kWhite;
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 6900, 1250, 15000, 1950, Frame1);
+  look.font = figures;
+  const double top = 1800;
+  RowCursor row(21700);
+  Label2 = AddLabel("Label2", U8("ص"), row.Next(kLetter), top, kLetter, kRow, Frame1);
+  Label3 = glyph("Label3", "=", row.Next(kSign), top, kSign, Frame1);
+  Text1 = AddBox("Text1", "3", row.Next(kNumber), top, kNumber, kRow, Frame1);
+  Label4 = AddLabel("Label4", U8("س"), row.Next(kLetter), top, kLetter, kRow, Frame1);
+  look.font = powers;
+  Text2 = AddBox("Text2", "3", row.Next(kPower), top - kRaise, kPower, 800, Frame1);
+  look.font = figures;
+  Label5 = glyph("Label5", "-", row.Next(kSign), top, kSign, Frame1);
+  Text3 = AddBox("Text3", "12", row.Next(kNumber), top, kNumber, kRow, Frame1);
+  Label6 = AddLabel("Label6", U8("س"), row.Next(kLetter), top, kLetter, kRow, Frame1);
+  look.font = powers;
+  Text4 = AddBox("Text4", "2", row.Next(kPower), top - kRaise, kPower, 800, Frame1);
+  look.font = figures;
+  Label7 = glyph("Label7", "+", row.Next(kSign), top, kSign, Frame1);
+  Text5 = AddBox("Text5", "7", row.Next(kNumber), top, kNumber, kRow, Frame1);
+  Label8 = AddLabel("Label8", U8("س"), row.Next(kLetter), top, kLetter, kRow, Frame1);
+  look.font = powers;
+  Text6 = Hidden(AddBox("Text6", "1", row.Next(kPower), top - kRaise, kPower, 800, Frame1));
+  look.font = figures;
+  Label9 = glyph("Label9", "-", row.Next(kSign), top, kSign, Frame1);
+  Text7 = AddBox("Text7", "5", row.Next(kNumber), top, kNumber, kRow, Frame1);
+
+  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 14700, 3350, 7200, 1450, Frame1);
+  look.fore = kGreen;
+  RowCursor at(21700);
+  look.font = topics::ArabicBold(28);
+  Label16 = AddLabel("Label16", U8("عندما  س"), at.Next(3200), 3500, 3200, kRow, Frame1);
+  look.font = figures;
+  Label17 = glyph("Label17", "=", at.Next(kSign), 3500, kSign, Frame1);
+  Text13 = AddBox("Text13", "2", at.Next(kNumber), 3500, kNumber, kRow, Frame1);
+
+  look.back = kLightYellow;
+  look.fore = kBlack;
+  look.font = topics::ArabicBold(18);
+  Command1 = AddButton("Command1", U8("الحل"), 8400, 3550, 2200, 1000, Frame1);
+  Command3 = AddButton("Command3", U8("عشوائى"), 5900, 3550, 2200, 1000, Frame1);
+  Command4 = AddButton("Command4", U8("مساعدة"), 3400, 3550, 2200, 1000, Frame1);
+  for (auto* b : {Command1, Command3}) b->setToolTipText(platform::DedicationCaption());
+
+  // The solution below the frame.
+  look.back = kBlack;
+  look.fore = kWhite;
+  Shape4 = AddShape("Shape4", forms::kShapeRectangle, 3600, 5300, 22500, 5400);
+  Shape4->setBorderWidth(2);
+
+  // Line 1: the derivative.
+  const double t1 = 6000;
+  look.fore = kYellow;
+  look.font = figures;
+  RowCursor first(25300);
+  Label10 = AddLabel("Label10", U8("ص"), first.Next(kLetter), t1, kLetter, kRow);
+  Line1 = AddLine("Line1", Label10->Left() - 20, t1 + 150, Label10->Left() + 120, t1 + 350);
+  Line1->setBorderWidth(3);
+  first.Skip(100);
+  Label11 = glyph("Label11", "=", first.Next(kSign), t1, kSign);
+  Text8 = AddBox("Text8", "", first.Next(kNumber), t1, kNumber, kRow);
+  Label12 = AddLabel("Label12", U8("س"), first.Next(kLetter), t1, kLetter, kRow);
+  look.font = powers;
+  Text9 = AddBox("Text9", "", first.Next(kPower), t1 - kRaise, kPower, 800);
+  look.font = figures;
+  Label13 = glyph("Label13", "-", first.Next(kSign), t1, kSign);
+  Text10 = AddBox("Text10", "", first.Next(kNumber), t1, kNumber, kRow);
+  Label14 = AddLabel("Label14", U8("س"), first.Next(kLetter), t1, kLetter, kRow);
+  look.font = powers;
+  Text11 = AddBox("Text11", "", first.Next(kPower), t1 - kRaise, kPower, 800);
+  look.font = figures;
+  Label15 = glyph("Label15", "+", first.Next(kSign), t1, kSign);
+  Text12 = AddBox("Text12", "", first.Next(kNumber), t1, kNumber, kRow);
+
+  // Line 2: the value at x0.
+  const double t2 = t1 + 2300;
+  look.fore = kLightCyan;
+  RowCursor second(25300);
+  Label26 = glyph("Label26", ")", second.Next(kBracket), t2, kBracket);
+  Label20 = AddLabel("Label20", U8("ص"), second.Next(kLetter), t2, kLetter, kRow);
+  Line2 = AddLine("Line2", Label20->Left() - 20, t2 + 150, Label20->Left() + 120, t2 + 350);
+  Line2->setBorderWidth(3);
+  Label27 = glyph("Label27", "(", second.Next(kBracket), t2, kBracket);
+  // The subscript "س = x0", lowered at the lower left of the brackets, in its frame.
+  look.fore = kLightGreen;
+  look.font = Arial(20);
+  const double sub = t2 + 700, subRow = 800;
+  RowCursor lowered(second.Right());
+  Shape1 = AddShape("Shape1", forms::kShapeRectangle, second.Right() - 2000, sub - 50, 2000, subRow + 100);
+  lowered.Skip(50);
+  Label29 = AddLabel("Label29", U8("س"), lowered.Next(600), sub, 600, subRow);
+  Label28 = AddLabel("Label28", "=", lowered.Next(400), sub, 400, subRow);
+  Label28->setRightToLeft(false);
+  Text19 = AddBox("Text19", "", lowered.Next(900), sub, 900, subRow);
+  second.Skip(2100);
+  look.font = figures;
+  look.fore = kLightCyan;
+  Label21 = glyph("Label21", "=", second.Next(kSign), t2, kSign);
+  Text18 = AddBox("Text18", "", second.Next(kNumber), t2, kNumber, kRow);
+  auto x0 = [&](const char* right, const char* box, const char* left, forms::Label*& r, forms::TextBox*& b,
+                forms::Label*& l) {
+    r = glyph(right, ")", second.Next(kBracket), t2, kBracket);
+    look.fore = kLightGreen;
+    b = AddBox(box, "", second.Next(900), t2, 900, kRow);
+    look.fore = kLightCyan;
+    l = glyph(left, "(", second.Next(kBracket), t2, kBracket);
+  };
+  x0("Label22", "Text20", "Label23", Label22, Text20, Label23);
+  look.font = powers;
+  Text17 = AddBox("Text17", "", second.Next(kPower), t2 - kRaise, kPower, 800);
+  look.font = figures;
+  Label19 = glyph("Label19", "-", second.Next(kSign), t2, kSign);
+  Text16 = AddBox("Text16", "", second.Next(kNumber), t2, kNumber, kRow);
+  x0("Label24", "Text21", "Label25", Label24, Text21, Label25);
+  look.font = powers;
+  Text15 = AddBox("Text15", "", second.Next(kPower), t2 - kRaise, kPower, 800);
+  look.font = figures;
+  Label18 = glyph("Label18", "+", second.Next(kSign), t2, kSign);
+  Text14 = AddBox("Text14", "", second.Next(kNumber), t2, kNumber, kRow);
+  Label30 = glyph("Label30", "=", second.Next(kSign), t2, kSign);
+  Text22 = AddBox("Text22", "", second.Next(2600), t2, 2600, kRow);
+
+  views.question = {Frame1, Shape2, Shape3};
+  views.buttons = {Command1, Command3};
+  views.solution = {Shape4, Shape1, Line1, Line2, Text8, Text9, Text10, Text11, Text12, Text14, Text15, Text16,
+                    Text17, Text18, Text19, Text20, Text21, Text22, Label10, Label11, Label12, Label13, Label14,
+                    Label15, Label18, Label19, Label20, Label21, Label22, Label23, Label24, Label25, Label26,
+                    Label27, Label28, Label29, Label30};
+  HideControls(views.solution);
+
+  Command1->Click = [this] { Command1_Click(); };
+  Command3->Click = [this] { Command3_Click(); };
+  Command4->Click = [this] { Command4_Click(); };
+  Label5->Click = [this] { Label5_Click(); };
+  Label7->Click = [this] { Label7_Click(); };
+  Label9->Click = [this] { Label9_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text3->Change = [this] { Text3_Change(); };
+  Text5->Change = [this] { Text5_Change(); };
+  Text2->Change = [this] { Text2_Change(); };
+  Text4->Change = [this] { Text4_Change(); };
+  Text7->Change = [this] { Text7_Change(); };
+}
+
+void mylmmaas::HandOverNow() {
+  if (board) topics::HandOver(this, *board);
+  else topics::HandOver(this);
+}
+
+// Back to the question: the question's own boxes keep the visibility their rules gave them.
+void mylmmaas::ResetQuestion() {
+  ResetTo(topics::ResetKind::HideSolution);
+  ShowControls(views.question);
+}
+
+void mylmmaas::Form_Load() {
+  ResetQuestion();
+  for (auto* box : findChildren<forms::TextBox*>()) box->setRightToLeft(true);
+}
+
+void mylmmaas::Form_DblClick() { ResetQuestion(); }
+
+void mylmmaas::Form_MouseDown(int Button, int, float, float) {
+  if (Button == forms::kRightButton) ResetQuestion();
+  Command1->setVisible(true);
+}
+
+void mylmmaas::Label5_Click() {
+  Label5->setCaption(SignCounter.StepSign());
+  ResetQuestion();
+}
+
+void mylmmaas::Label7_Click() {
+  Label7->setCaption(SignCounter.StepSign());
+  ResetQuestion();
+}
+
+void mylmmaas::Label9_Click() {
+  Label9->setCaption(SignCounter.StepSign());
+  ResetQuestion();
+}
+
+void mylmmaas::Text1_Change() {
+  if (Text1->Text() == "0") {
+    // The whole first term goes; its following sign stays.
+    HideControls({Text1, Label4, Text2});
+  } else {
+    ShowControls({Label4, Text2});
+    Text1->setVisible(Text1->Text() != "1");
+  }
+  ResetQuestion();
+}
+
+void mylmmaas::Text3_Change() {
+  Text3->setVisible(Text3->Text() != "1");
+  ResetQuestion();
+}
+
+void mylmmaas::Text5_Change() {
+  Text5->setVisible(Text5->Text() != "1");
+  ResetQuestion();
+}
+
+void mylmmaas::Text2_Change() { ResetQuestion(); }
+void mylmmaas::Text4_Change() { ResetQuestion(); }
+void mylmmaas::Text7_Change() { ResetQuestion(); }
+
+void mylmmaas::Command4_Click() {
+  topics::HelpBox({U8(" غير المعاملات وانقر اولا  "), U8("لمسح الحل اضغط على الزر الايمن على سطح النافذة "),
+                   U8("يمكنك تغيير الاشارات فى السؤال بالنقر عليها ")});
+}
+
+void mylmmaas::Refuse(const QString& notice) {
+  ResetQuestion();
+  services::msgbox().MsgBox(notice, services::vbOKOnly | services::vbInformation, platform::DedicationCaption());
+}
+
+void mylmmaas::Command1_Click() {
+  Slope check;
+  const bool read = platform::TryStep([&] {
+    check = PolynomialSlope(topics::ReadBox(Text1), topics::ReadBox(Text2), Label5->Caption() == "+",
+                            topics::ReadBox(Text3), topics::ReadBox(Text4), Label7->Caption() == "+",
+                            platform::Finite(topics::ReadBox(Text5) * topics::ReadBox(Text6)), topics::ReadBox(Text13));
+  });
+  if (!read || check.verdict == Verdict::OutOfRange) return Refuse(OutOfRangeNotice());
+  if (check.verdict == Verdict::Undefined) return Refuse(UndefinedDerivativeNotice());
+
+  const std::vector<topics::BoxRef> targets{Text8, Text10, Text12, Text9, Text11, Text18, Text20, Text21,
+                                            Text19, Text16, Text17, Text15, Text14, Text22};
+  const bool worked = topics::RunSteps(targets, [this] {
+    ShowControls({Shape4, Label10, Label11, Label12, Label13, Label14, Label15, Line1, Text8, Text9, Text10, Text11,
+                  Text12});
+    topics::WriteBox(Text8, platform::Finite(topics::ReadBox(Text1) * topics::ReadBox(Text2)));
+    Label13->setCaption(Label5->Caption());
+    topics::WriteBox(Text10, platform::Finite(topics::ReadBox(Text3) * topics::ReadBox(Text4)));
+    Label15->setCaption(Label7->Caption());
+    topics::WriteBox(Text12, platform::Finite(topics::ReadBox(Text5) * topics::ReadBox(Text6)));
+    topics::WriteBox(Text9, platform::Finite(topics::ReadBox(Text2) - 1));
+    topics::WriteBox(Text11, platform::Finite(topics::ReadBox(Text4) - 1));
+    // x¹ is written x in the second term; the first term's exponent keeps its "1".
+    if (Text11->Text() == "1") Text11->setVisible(false);
+    if (Text8->Text() == "0") HideControls({Text8, Label12, Text9});
+
+    ShowControls({Shape1, Label18, Label19, Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27,
+                  Label28, Label29, Label30, Line2, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21});
+    topics::WriteText(Text18, Text8->Text());
+    topics::WriteText(Text20, Text13->Text());
+    topics::WriteText(Text21, Text13->Text());
+    topics::WriteText(Text19, Text13->Text());
+    topics::WriteText(Text16, Text10->Text());
+    topics::WriteText(Text17, Text9->Text());
+    topics::WriteText(Text15, Text11->Text());
+    topics::WriteText(Text14, Text12->Text());
+    Text22->setVisible(true);
+    Label19->setCaption(Label13->Caption());
+    Label18->setCaption(Label15->Caption());
+    if (Text15->Text() == "1") Text15->setVisible(false);
+
+    // Hidden boxes take part with their texts.
+    const double x0 = topics::ReadBox(Text13);
+    const auto term = [x0](double coefficient, double exponent) {
+      const Term t = TermAt(coefficient, x0, exponent);
+      if (t.verdict != Verdict::Worked) throw platform::StepFailure("no real power");
+      return t.value;
+    };
+    const double first = term(topics::ReadBox(Text18), topics::ReadBox(Text17));
+    const double second = term(topics::ReadBox(Text16), topics::ReadBox(Text15));
+    const double third = topics::ReadBox(Text14);
+    const double slope = first + (Label19->Caption() == "+" ? second : -second) +
+                         (Label18->Caption() == "+" ? third : -third);
+    topics::WriteBox(Text22, platform::Finite(slope));
+    if (Text18->Text() == "0") HideControls({Text18, Label22, Label23, Text20, Text17});
+  });
+  if (!worked) return Refuse(OutOfRangeNotice());
+  HandOverNow();
+}
+
+void mylmmaas::Command3_Click() { NewProblem(); }
+
+void mylmmaas::NewProblem() {
+  ResetQuestion();
+  platform::Randomize();
+  topics::WriteBox(Text1, topics::Draw(1, 8));
+  topics::WriteBox(Text3, topics::Draw(1, 9));
+  topics::WriteBox(Text5, topics::Draw(1, 8));
+  topics::WriteBox(Text7, topics::Draw(1, 9));
+  topics::WriteBox(Text13, topics::Draw(1, 5));
+  platform::TryStep([this] {
+    Label5->setCaption(topics::ReadBox(Text3) >= topics::ReadBox(Text2) ? "-" : "+");
+    Label7->setCaption(topics::ReadBox(Text5) >= topics::ReadBox(Text3) ? "-" : "+");
+    Label9->setCaption(topics::ReadBox(Text7) >= topics::ReadBox(Text1) ? "-" : "+");
+  });
+  HandOverNow();
+}
