@@ -154,7 +154,7 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
     sT = AddBox(s, "", row.Next(kNumber), top, kNumber, kRow);
     lbL = glyph(lb, "(", row.Next(kBracket), top, kBracket);
     look.font = Arial(22);
-    powerT = AddBox(power, "2", row.Next(500), top - kRaise + 100, 500, 750);
+    powerT = AddBox(power, "2", row.Next(500), top - 250, 500, 750);
     look.font = figures;
   };
   square("Label11", "Text10", "Label5", "Label2", "Text9", "Label12", "Text11",
@@ -209,7 +209,7 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
     Text19 = AddBox("Text19", "", row.Next(kNumber), top, kNumber, kRow);
     Label45 = glyph("Label45", "(", row.Next(kBracket), top, kBracket);
     look.font = Arial(22);
-    Text21 = AddBox("Text21", "2", row.Next(500), top - kRaise + 100, 500, 750);
+    Text21 = AddBox("Text21", "2", row.Next(500), top - 250, 500, 750);
     look.font = figures;
   }
   RowCursor slope(r3 - width3 - 100);
