@@ -55,7 +55,7 @@ TEST(Nkanoon, DrawnExercisesAndTheirSolutions) {
     EXPECT_EQ(w.Label75->Caption(), c.denominatorSign);
     EXPECT_EQ(w.Text19->Text(), c.denominator);
     // The question reads xⁿ − aⁿ over xᵐ − aᵐ.
-    const double sign5 = QString(c.numeratorSign) == "-" ? 1 : -1, sign19 = QString(c.denominatorSign) == "-" ? 1 : -1;
+    const int64_t sign5 = QString(c.numeratorSign) == "-" ? 1 : -1, sign19 = QString(c.denominatorSign) == "-" ? 1 : -1;
     EXPECT_EQ(Fraction(sign5 * w.Text5->Text().toLongLong()), Power(c.a, c.n));
     EXPECT_EQ(Fraction(sign19 * w.Text19->Text().toLongLong()), Power(c.a, c.m));
 
