@@ -169,6 +169,15 @@ QString LeadingBlank(double v) {
   return v < 0 ? t : QLatin1Char(' ') + t;
 }
 
+QString FiveDecimalBlank(double v) {
+  const double r = RoundTo(Finite(v), 5);
+  QString t = NumText(r);
+  const bool negative = t.startsWith(QLatin1Char('-'));
+  const int digits = negative ? 1 : 0;
+  if (t.mid(digits, 2) == QLatin1String("0.")) t.remove(digits, 1);
+  return negative ? t : QLatin1Char(' ') + t;
+}
+
 QString Cut(const QString& text, int n) {
   if (n < 0) throw StepFailure("negative length");
   return text.left(n);

@@ -68,6 +68,10 @@ QString SingleText(float v);
 
 // NumText with one leading blank for values that are not negative: 3 -> " 3", -2 -> "-2".
 QString LeadingBlank(double v);
+// Rounded to five places (ties to even), then NumText without the "0" before the point and
+// with one leading blank for values that are not negative once rounded: 0.5 -> " .5",
+// -2/3 -> "-.66667", -0.000001 -> " 0", 0.00001 -> " 1E-05".
+QString FiveDecimalBlank(double v);
 
 // First n characters of a text (the whole text when shorter). Throws for n < 0.
 QString Cut(const QString& text, int n);

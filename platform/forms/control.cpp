@@ -247,6 +247,24 @@ bool Control::BeforeEvent(QEvent* e) {
   }
 }
 
+bool Control::Deliver(QEvent* e, const std::function<bool()>& deliver) {
+  // Events that run no handler (painting, layout, the many internal ones) go straight on.
+  switch (e->type()) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::LayoutRequest:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+      return deliver();
+    default: break;
+  }
+  if (Form* f = Parent()) return f->DeliverEvent(this, e, deliver);
+  return deliver();
+}
+
 void Control::AfterEvent(QEvent* e) {
   switch (e->type()) {
     case QEvent::MouseButtonPress:

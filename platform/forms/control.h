@@ -118,6 +118,8 @@ class Control {
   bool BeforeEvent(QEvent* e);
   // Called after Qt handled e: keys and mouse events stay with the control.
   void AfterEvent(QEvent* e);
+  // Runs the whole delivery of e through the window's DeliverEvent.
+  bool Deliver(QEvent* e, const std::function<bool()>& deliver);
   // Maps a pixel position inside the control to the units handed to mouse handlers.
   virtual QPointF ToOwnUnits(QPointF px) const;
   // Controls whose Click comes from their own action (buttons, lists) turn this off.
@@ -160,12 +162,14 @@ class ControlWidget : public QtWidget, public Control {
 
  protected:
   bool event(QEvent* e) override {
-    auto alive = Control::alive();
-    if (Control::BeforeEvent(e)) return true;
-    if (!*alive) return true;
-    const bool r = QtWidget::event(e);
-    if (*alive) Control::AfterEvent(e);
-    return r;
+    return Control::Deliver(e, [this, e] {
+      auto alive = Control::alive();
+      if (Control::BeforeEvent(e)) return true;
+      if (!*alive) return true;
+      const bool r = QtWidget::event(e);
+      if (*alive) Control::AfterEvent(e);
+      return r;
+    });
   }
 };
 

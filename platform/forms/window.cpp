@@ -289,6 +289,10 @@ bool Form::RouteKey(Control* target, QKeyEvent* e) {
 }
 
 bool Form::event(QEvent* e) {
+  return DeliverEvent(nullptr, e, [this, e] { return FormEvent(e); });
+}
+
+bool Form::FormEvent(QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

@@ -130,6 +130,13 @@ class Form : public QWidget, public Surface {
   // must not reach the target's own processing (KeyAscii set to 0, Tab under KeyPreview).
   bool RouteKey(Control* target, QKeyEvent* e);
 
+  // Every event of the window (source null) or of one of its controls passes through
+  // here on its way to the handlers; deliver runs them. A window that guards its handlers
+  // overrides it.
+  virtual bool DeliverEvent(Control* source, QEvent* e, const std::function<bool()>& deliver) {
+    return deliver();
+  }
+
  protected:
   // --- the window's events
   virtual void Form_Load() {}
@@ -155,6 +162,7 @@ class Form : public QWidget, public Surface {
   void showEvent(QShowEvent* e) override;
 
  private:
+  bool FormEvent(QEvent* e);
   void ApplyFlags();
   bool FixedBorder() const;
   void ResizeClient(int width, int height);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/topics/fake_board.h"
 #include "platform/basic.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/surface.h"
@@ -19,7 +20,7 @@ namespace {
 // A loaded window with a board of its own that starts on a 1-pixel marker.
 struct Fixture {
   berson2 w;
-  forms::Surface board;
+  SurfaceBoard board;
 
   Fixture() {
     w.board = &board;

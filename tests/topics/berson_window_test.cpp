@@ -17,7 +17,7 @@ struct Fixture {
   berson w;
   MarkedBoard board;
   Fixture() {
-    w.board = &board.surface;
+    w.board = &board;
     w.Load();
   }
   QStringList Sums() const {

@@ -15,6 +15,7 @@
 #include "topics/common/hand_over.h"
 #include "topics/common/steps.h"
 #include "topics/common/topic_window.h"
+#include "tests/topics/fake_board.h"
 
 class practice : public topics::TopicWindow {
  public:
@@ -42,6 +43,7 @@ class practice : public topics::TopicWindow {
     views.question = {Text1, Text2, Label7[0], Label7[1]};
     views.buttons = {Command1};
     views.solution = {Label9, Text3, Text4, Line1, Text5, Text6};
+    board = &standIn;
   }
 
   forms::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
@@ -56,8 +58,7 @@ class practice : public topics::TopicWindow {
   // Whether Solve goes on at its hand-over after a failed step.
   bool handOverOnFailure = false;
   // What the hand-over paints: a stand-in unless a test asks for the program's board (null).
-  forms::Surface standIn;
-  forms::Surface* board = &standIn;
+  SurfaceBoard standIn;
 
   void Form_Load() override {
     ++loads;
@@ -88,10 +89,6 @@ class practice : public topics::TopicWindow {
     const std::vector<topics::BoxRef> targets{Text3, Text4, Text5, Text6};
     lastSolveOk = topics::RunSteps(targets, steps);
     if (!lastSolveOk && !handOverOnFailure) return;
-    if (board) {
-      topics::HandOver(this, *board);
-    } else {
-      topics::HandOver(this);
-    }
+    HandOverNow();
   }
 };

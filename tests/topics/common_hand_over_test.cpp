@@ -17,7 +17,7 @@ namespace {
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
 // A small white board in pixels with a red stroke drawn on it.
-struct SmallBoard : forms::Form {
+struct SmallBoard : forms::Form, topics::BoardSink {
   SmallBoard() : forms::Form("board") {
     setScaleMode(forms::kScalePixels);
     SetClientSize(forms::PixelsToTwips(900), forms::PixelsToTwips(400));
@@ -26,6 +26,7 @@ struct SmallBoard : forms::Form {
     Line(850, 350, 890, 390, platform::RGB(255, 0, 0));
   }
   QRgb At(int x, int y) const { return image().pixel(x, y) & 0xFFFFFF; }
+  void Receive(const forms::Picture& picture) override { setPicture(picture); }
 };
 
 bool SameRegion(const QImage& a, const QImage& b, const QRect& r) {

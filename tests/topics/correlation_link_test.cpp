@@ -20,13 +20,13 @@ struct Link {
     registry.Add("sber", "s", "s", [this] {
       auto* w = new sber;
       w->registry = &registry;
-      w->board = &board.surface;
+      w->board = &board;
       return w;
     });
     registry.Add("ber", "s", "b", [this] {
       auto* w = new ber;
       w->registry = &registry;
-      w->board = &board.surface;
+      w->board = &board;
       return w;
     });
   }

@@ -22,7 +22,7 @@ struct Fixture {
   W w;
   MarkedBoard board;
   Fixture() {
-    w.board = &board.surface;
+    w.board = &board;
     w.Load();
   }
   int Last() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/topics/fake_board.h"
 #include "platform/basic.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/surface.h"
@@ -50,7 +51,7 @@ const Where& WhereOf(Answer a) {
 // so a hand-over shows as a picture of another size.
 struct Fixture {
   std::unique_ptr<EhtmaalWindow> w;
-  forms::Surface board;
+  SurfaceBoard board;
 
   explicit Fixture(Given kind) {
     if (kind == Given::Intersection) w = std::make_unique<ehtmaal1>();

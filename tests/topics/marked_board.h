@@ -7,8 +7,9 @@
 
 #include "platform/forms/picture.h"
 #include "platform/forms/surface.h"
+#include "topics/common/hand_over.h"
 
-struct MarkedBoard {
+struct MarkedBoard : topics::BoardSink {
   forms::Surface surface;
 
   MarkedBoard() { Mark(); }
@@ -18,6 +19,7 @@ struct MarkedBoard {
     surface.setPicture(forms::Picture::FromImage(marker));
   }
   bool HandedOver() const { return surface.picture().width() != 1; }
+  void Receive(const forms::Picture& picture) override { surface.setPicture(picture); }
 };
 
 // A loaded, shown window whose hand-overs go to a marked board.
@@ -27,7 +29,7 @@ struct WindowOnMarkedBoard {
   MarkedBoard board;
 
   WindowOnMarkedBoard() {
-    w.board = &board.surface;
+    w.board = &board;
     w.Load();
     w.show();
   }

@@ -12,6 +12,7 @@
 #include <set>
 #include <utility>
 
+#include "tests/topics/fake_board.h"
 #include "platform/basic.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/surface.h"
@@ -36,7 +37,7 @@ const std::set<std::pair<double, double>> kAdmittedPairs{{10, 5},  {20, 10}, {30
 template <class W>
 struct Window {
   std::unique_ptr<W> w = std::make_unique<W>();
-  forms::Surface board;
+  SurfaceBoard board;
 
   Window() {
     w->board = &board;
@@ -320,7 +321,7 @@ TEST(awgedsegmaWindow, QuestionsShowAdmittedExercisesAndTheirAnswers) {
 template <class W>
 void ExpectAFirstExerciseWithoutAHandOver() {
   W w;
-  forms::Surface board;
+  SurfaceBoard board;
   w.board = &board;
   w.Load();
   EXPECT_EQ(board.picture().width(), 0);

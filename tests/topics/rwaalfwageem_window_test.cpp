@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/topics/fake_board.h"
 #include "platform/basic.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/surface.h"
@@ -25,7 +26,7 @@ using topics::rac::Case;
 struct Fixture {
   services::FakeMessageBoxes messages;
   rwaalfwageem w;
-  forms::Surface board;
+  SurfaceBoard board;
 
   Fixture() {
     services::SetMsgBox(&messages);

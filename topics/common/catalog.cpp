@@ -1,49 +1,24 @@
 #include "topics/common/registry.h"
-#include "topics/statistics/ehtmaal1.h"
-#include "topics/statistics/ehtmaal2.h"
-#include "topics/statistics/ehtmaal3.h"
-#include "topics/statistics/ber.h"
-#include "topics/statistics/berson.h"
-#include "topics/statistics/berson2.h"
-#include "topics/statistics/sber.h"
-#include "topics/statistics/sberman.h"
-#include "topics/statistics/rwaalfwageem.h"
-#include "topics/statistics/awgedsegma.h"
-#include "topics/statistics/awgegkaaf.h"
-#include "topics/statistics/tkamol.h"
-#include "topics/statistics/tkamolgher.h"
-#include "topics/statistics/dalehksafh.h"
-#include "topics/statistics/twzeaa.h"
 
 namespace topics {
 
-// One line per exercise window, in the order the list shows them under each heading:
-//   registry.Add("berson", StatisticsSubject(), QString::fromUtf8("..."), [] { return new berson; });
 void RegisterTopicWindows(TopicRegistry& registry) {
-  registry.Add("ehtmaal1", StatisticsSubject(), QString::fromUtf8("بمعلوميةأ،ب،التقاطع"), [] { return new ehtmaal1; });
-  registry.Add("ehtmaal2", StatisticsSubject(), QString::fromUtf8("بمعلوميةأ،ب،أ-ب"), [] { return new ehtmaal2; });
-  registry.Add("ehtmaal3", StatisticsSubject(), QString::fromUtf8("بمعلوميةأ،ب،الاتحاد"), [] { return new ehtmaal3; });
-  registry.Add("berson", StatisticsSubject(), QString::fromUtf8("بيرسون "), [] { return new berson; });
-  // The linked pair find each other through the registry that made them.
-  registry.Add("sber", StatisticsSubject(), QString::fromUtf8("سبيرمان"), [&registry] {
-    auto* w = new sber;
-    w->registry = &registry;
-    return w;
-  });
-  registry.Add("ber", StatisticsSubject(), QString::fromUtf8("بيرسون مع سبيرمان"), [&registry] {
-    auto* w = new ber;
-    w->registry = &registry;
-    return w;
-  });
-  registry.Add("sberman", StatisticsSubject(), QString::fromUtf8(" سبيرمان وفرلك"), [] { return new sberman; });
-  registry.Add("berson2", StatisticsSubject(), QString::fromUtf8("بيرسون قيم جاهزة"), [] { return new berson2; });
-  registry.Add("rwaalfwageem", StatisticsSubject(), QString::fromUtf8("العلاقة بين ر،أ،ج"), [] { return new rwaalfwageem; });
-  registry.Add("dalehksafh", StatisticsSubject(), QString::fromUtf8("دالة الكثافة"), [] { return new dalehksafh; });
-  registry.Add("tkamol", StatisticsSubject(), QString::fromUtf8("المتغير الطبيعى المعيارى"), [] { return new tkamol; });
-  registry.Add("tkamolgher", StatisticsSubject(), QString::fromUtf8("المتغير الطبيعى الغيرالمعيارى"), [] { return new tkamolgher; });
-  registry.Add("awgegkaaf", StatisticsSubject(), QString::fromUtf8("س أقل من ك وأكبر من قيمة"), [] { return new awgegkaaf; });
-  registry.Add("awgedsegma", StatisticsSubject(), QString::fromUtf8("اوجد سيجما"), [] { return new awgedsegma; });
-  registry.Add("twzeaa", StatisticsSubject(), QString::fromUtf8("الوسط،التباين،الانحراف"), [] { return new twzeaa; });
+  RegisterStatisticsWindows(registry);
+  RegisterAlgebraWindows(registry);
+  RegisterCalculusWindows(registry);
+  RegisterTrigonometryWindows(registry);
+}
+
+const QStringList& KindOrder(const QString& subject) {
+  // One line per subject; the statistics windows keep the order they are registered in.
+  static const QStringList algebra{"one", "yyyy", "yyy", "two", "three", "four", "five", "hnd1", "asgher", "akber", "mkyas1", "mkyas2", "onee", "aosyah1", "aosyah2", "threem"};
+  static const QStringList calculus{"nkano", "nkanoon", "mylmmaas", "kesmah", "anm", "aaab", "haaseldrb", "dalehtgh", "mtwsett", "mtkesmh"};
+  static const QStringList trigonometry{"hel1", "atkmwm", "hel2", "hel3", "ethbetan1", "mfsk", "ertfaa", "saarfy"};
+  static const QStringList none;
+  if (subject == AlgebraSubject()) return algebra;
+  if (subject == CalculusSubject()) return calculus;
+  if (subject == TrigonometrySubject()) return trigonometry;
+  return none;
 }
 
 }  // namespace topics

@@ -1,6 +1,7 @@
 #include "topics/common/exercise.h"
 
 #include <cmath>
+#include <map>
 
 #include "platform/basic.h"
 #include "platform/services/msgbox.h"
@@ -45,6 +46,15 @@ std::optional<double> WholeQuotient(double n, double d) {
   return q == 0 ? 0.0 : q;  // never a negative zero
 }
 
+double DegMin(double degrees, double minutes) { return degrees + minutes / 60; }
+
+DegreesMinutes DegMinSplit(double d) {
+  const double whole = std::floor(platform::Finite(d));
+  return {whole == 0 ? 0.0 : whole, std::floor((d - whole) * 60)};
+}
+
+QString MaybeNumber::Text() const { return has_ ? platform::NumText(value_) : QString(); }
+
 int Draw(int lo, int hi) {
   const double width = static_cast<double>(hi) - lo + 1;
   return static_cast<int>(platform::Int(platform::Rnd() * width) + lo);
@@ -73,11 +83,19 @@ QString SignCounter::StepSign() {
   return plus ? QStringLiteral("+") : QStringLiteral("-");
 }
 
+SignCounter& KeptSignCounter(const QString& kind, SignCounter::Order order) {
+  static std::map<QString, SignCounter> kept;
+  return kept.try_emplace(kind, order).first->second;
+}
+
 QString HelpText(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
 
-void HelpBox(const QStringList& lines) {
-  services::msgbox().MsgBox(HelpText(lines), services::vbOKOnly | services::vbInformation,
-                            platform::DedicationCaption());
+void HelpBox(const QStringList& lines) { NoticeBox(HelpText(lines)); }
+
+void NoticeBox(const QString& text) {
+  services::msgbox().MsgBox(text, services::vbOKOnly | services::vbInformation, platform::DedicationCaption());
 }
+
+QString OverflowNotice() { return QString::fromUtf8("الاعداد كبيرة جدا او صغيرة جدا"); }
 
 }  // namespace topics

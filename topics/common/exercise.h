@@ -35,6 +35,44 @@ std::optional<double> WholeQuotient(double n, double d);
 // True when v equals its whole part (and is finite).
 bool IsWhole(double v);
 
+// ---------------------------------------------------------------- angles
+
+// An angle given in degrees and minutes, in decimal degrees: deg + min / 60, unrounded.
+double DegMin(double degrees, double minutes);
+
+struct DegreesMinutes {
+  double degrees = 0;
+  double minutes = 0;
+};
+// Decimal degrees shown as whole degrees and whole minutes, both floored on the double as
+// it stands (40.999 gives 40 and 59; 12.1 gives 12 and 5, since 12.1 - 12 lies just below
+// 0.1). A value that is not finite fails the step.
+DegreesMinutes DegMinSplit(double d);
+
+// ---------------------------------------------------------------- window-level values
+
+// A window-level number that starts empty: it computes as 0 and writes as "" until a
+// value is set.
+class MaybeNumber {
+ public:
+  MaybeNumber() = default;
+  MaybeNumber& operator=(double v) {
+    value_ = v;
+    has_ = true;
+    return *this;
+  }
+  void Clear() { has_ = false; value_ = 0; }
+  bool IsEmpty() const { return !has_; }
+  double Value() const { return value_; }
+  operator double() const { return value_; }  // NOLINT: empty computes as 0
+  // NumText of the value, or "" while empty.
+  QString Text() const;
+
+ private:
+  double value_ = 0;
+  bool has_ = false;
+};
+
 // ---------------------------------------------------------------- random draws
 
 // A whole number from lo to hi, both included: Int(Rnd * (hi - lo + 1)) + lo on the
@@ -73,6 +111,12 @@ class SignCounter {
   int value_ = 0;
 };
 
+// The counter of a window kind whose counter outlives the window: one program-wide counter
+// per kind, made at first use with the given order and kept across unloads. Every other
+// window keeps its own SignCounter member.
+SignCounter& KeptSignCounter(const QString& kind,
+                             SignCounter::Order order = SignCounter::Order::SetThenAdvance);
+
 // ---------------------------------------------------------------- help
 
 // The hint lines of a help box as one text, joined by a carriage return and line feed.
@@ -81,5 +125,12 @@ QString HelpText(const QStringList& lines);
 // Shows the hint lines in a message box with the information icon and an OK button,
 // titled with the dedication caption.
 void HelpBox(const QStringList& lines);
+
+// A short notice (a division by zero, numbers out of range): the information icon, an OK
+// button, titled with the dedication caption like the help boxes.
+void NoticeBox(const QString& text);
+
+// The notice of a Solve or Random whose numbers went beyond what a double holds.
+QString OverflowNotice();  // "الاعداد كبيرة جدا او صغيرة جدا"
 
 }  // namespace topics

@@ -15,7 +15,17 @@ forms::Picture Snapshot(forms::Form* window) {
   return SnapForm(*window);
 }
 
+void SurfaceSink::Receive(const forms::Picture& picture) { surface_.setPicture(picture); }
+
 void HandOver(forms::Form* window, forms::Surface& board) { board.setPicture(Snapshot(window)); }
+
+void HandOver(forms::Form* window, BoardSink* sink) {
+  if (!sink) {
+    HandOver(window);
+    return;
+  }
+  platform::TryStep([window, sink] { sink->Receive(Snapshot(window)); });
+}
 
 void HandOver(forms::Form* window) {
   // A hand-over that cannot be made leaves the board as it was; the handler goes on.

@@ -13,6 +13,24 @@ class Surface;
 
 namespace topics {
 
+// Where a window's hand-overs go: the program's board, or a stand-in a test or a
+// benchmark sets.
+class BoardSink {
+ public:
+  virtual ~BoardSink() = default;
+  virtual void Receive(const forms::Picture& picture) = 0;
+};
+
+// A sink that makes the picture a surface's background, as the board does with it.
+class SurfaceSink : public BoardSink {
+ public:
+  explicit SurfaceSink(forms::Surface& surface) : surface_(surface) {}
+  void Receive(const forms::Picture& picture) override;
+
+ private:
+  forms::Surface& surface_;
+};
+
 // The window's client area after it painted what its handler just revealed. A shown window
 // is taken as the screen shows it; a hidden one (switched away or finished in the same
 // handler) gives its own rendering, never the screen behind it.
@@ -20,6 +38,9 @@ forms::Picture Snapshot(forms::Form* window);
 
 // Sets the snapshot as the background picture of the board.
 void HandOver(forms::Form* window, forms::Surface& board);
+// The same to a sink; the program's board when the sink is null. A hand-over that cannot
+// be made leaves the board as it was.
+void HandOver(forms::Form* window, BoardSink* sink);
 // The same to the program's board window.
 void HandOver(forms::Form* window);
 

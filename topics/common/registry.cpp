@@ -1,6 +1,7 @@
 #include "topics/common/registry.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace topics {
 
@@ -24,16 +25,16 @@ TopicRegistry::~TopicRegistry() {
 }
 
 void TopicRegistry::Add(const QString& kind, const QString& subject, const QString& listText,
-                        Factory factory) {
+                        Factory factory, SolveScript script) {
   if (Has(kind)) return;
-  entries_.push_back({kind, subject, listText});
+  entries_.push_back({kind, subject, listText, std::move(script)});
   routes_[kind].factory = std::move(factory);
 }
 
 void TopicRegistry::AddHeld(const QString& kind, const QString& subject, const QString& listText,
                             Getter getter) {
   if (Has(kind)) return;
-  entries_.push_back({kind, subject, listText});
+  entries_.push_back({kind, subject, listText, {}});
   routes_[kind].getter = std::move(getter);
 }
 
@@ -62,6 +63,20 @@ forms::Form* TopicRegistry::peek(const QString& kind) const {
   auto it = routes_.find(kind);
   if (it == routes_.end() || !it->second.window || it->second.window->IsUnloaded()) return nullptr;
   return it->second.window.data();
+}
+
+std::vector<const TopicRegistry::Entry*> SubjectEntries(const TopicRegistry& registry, const QString& subject) {
+  std::vector<const TopicRegistry::Entry*> out;
+  for (const auto& e : registry.Entries()) {
+    if (e.subject == subject) out.push_back(&e);
+  }
+  const QStringList& order = KindOrder(subject);
+  auto rank = [&order](const TopicRegistry::Entry* e) {
+    const auto i = order.indexOf(e->kind);
+    return i < 0 ? order.size() : i;
+  };
+  std::stable_sort(out.begin(), out.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+  return out;
 }
 
 TopicRegistry& Topics() {

@@ -26,6 +26,37 @@ QString TrigonometrySubject();  // "حساب المثلثات"
 QString OtherWindowsSubject();  // "نوافذ اخرى"
 QStringList Subjects();
 
+// What reveals a window's result and hands it over, step by step as a user would: text
+// typed into a box, a click on a control, a double-click on the window itself.
+struct SolveScript {
+  struct Step {
+    enum class Kind { Type, Click, DoubleClickWindow };
+    Kind kind = Kind::Click;
+    QString control;  // objectName, "Text1(3)" for an array member
+    QString text;     // what Type types
+  };
+  std::vector<Step> steps;
+  // False for a window whose result is never handed to the board.
+  bool handsOver = true;
+
+  SolveScript& Type(const QString& control, const QString& text) {
+    steps.push_back({Step::Kind::Type, control, text});
+    return *this;
+  }
+  SolveScript& Click(const QString& control) {
+    steps.push_back({Step::Kind::Click, control, {}});
+    return *this;
+  }
+  SolveScript& DoubleClickWindow() {
+    steps.push_back({Step::Kind::DoubleClickWindow, {}, {}});
+    return *this;
+  }
+  SolveScript& NeverHandsOver() {
+    handsOver = false;
+    return *this;
+  }
+};
+
 class TopicRegistry {
  public:
   // Makes a new, not yet loaded window.
@@ -37,6 +68,7 @@ class TopicRegistry {
     QString kind;
     QString subject;
     QString listText;
+    SolveScript script;
   };
 
   TopicRegistry() = default;
@@ -46,7 +78,8 @@ class TopicRegistry {
 
   // A window this registry makes with the factory and keeps. A kind registered twice
   // keeps its first registration.
-  void Add(const QString& kind, const QString& subject, const QString& listText, Factory factory);
+  void Add(const QString& kind, const QString& subject, const QString& listText, Factory factory,
+           SolveScript script = {});
   // A window that another part of the program holds (in its own slot).
   void AddHeld(const QString& kind, const QString& subject, const QString& listText, Getter getter);
 
@@ -78,7 +111,19 @@ class TopicRegistry {
 // The program's registry.
 TopicRegistry& Topics();
 
-// Registers every exercise window with the program's registry; run once at start-up.
+// Registers every exercise window with the program's registry; run once at start-up. Each
+// subject registers its own windows in its catalog file, in any order: the list shows them
+// in the order of KindOrder.
 void RegisterTopicWindows(TopicRegistry& registry);
+void RegisterStatisticsWindows(TopicRegistry& registry);
+void RegisterAlgebraWindows(TopicRegistry& registry);
+void RegisterCalculusWindows(TopicRegistry& registry);
+void RegisterTrigonometryWindows(TopicRegistry& registry);
+
+// The order of a subject's windows in the list; empty for a subject listed in the order
+// its windows are registered. Kinds not registered are skipped.
+const QStringList& KindOrder(const QString& subject);
+// A subject's entries in the order the list shows them.
+std::vector<const TopicRegistry::Entry*> SubjectEntries(const TopicRegistry& registry, const QString& subject);
 
 }  // namespace topics

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/basic.h"
 #include "platform/forms/window.h"
 #include "topics/common/hand_over.h"
 
@@ -49,6 +50,29 @@ bool RunSteps(std::vector<BoxRef> targets, const std::function<void()>& steps) {
     if (!writtenNow) EmptyBox(targets[i]);
   }
   return false;
+}
+
+bool RunEmptyingWrites(const std::function<void()>& handler) {
+  Run run;
+  run.outer = g_run;
+  g_run = &run;
+  try {
+    handler();
+  } catch (const platform::StepFailure&) {
+    g_run = run.outer;
+    std::vector<QPointer<QWidget>> alive;
+    for (const auto& b : run.written) alive.emplace_back(b.widget());
+    for (size_t i = 0; i < run.written.size(); ++i) {
+      // Emptying runs the box's Change, which may fail in turn; that failure is skipped.
+      if (alive[i]) platform::TryStep([&] { EmptyBox(run.written[i]); });
+    }
+    return false;
+  } catch (...) {
+    g_run = run.outer;
+    throw;
+  }
+  g_run = run.outer;
+  return true;
 }
 
 bool RunStepsThenHandOver(forms::Form* window, std::vector<BoxRef> targets,

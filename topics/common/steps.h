@@ -36,6 +36,10 @@ bool RunSteps(std::vector<BoxRef> targets, const std::function<void()>& steps);
 bool RunStepsThenHandOver(forms::Form* window, std::vector<BoxRef> targets,
                           const std::function<void()>& steps);
 
+// Runs one event handler: a StepFailure that escapes it empties every box it wrote, so no
+// half-written result stays, and gives false. Other errors pass on.
+bool RunEmptyingWrites(const std::function<void()>& handler);
+
 namespace detail {
 // Called by the box writes: notes a write for the guarded run in progress, if any.
 void NoteWrite(const BoxRef& box);

@@ -64,11 +64,15 @@ void TopicList::Build() {
   for (int s = 0; s < subjects.size(); ++s) {
     widths[s] = std::max(widths[s], headingMetrics.horizontalAdvance(subjects[s]) + 12);
   }
+  for (int s = 0; s < subjects.size(); ++s) columns[s] = SubjectEntries(registry_, subjects[s]);
+  // A window of no known subject goes under the last heading.
   for (const auto& e : registry_.Entries()) {
-    const int s = static_cast<int>(subjects.indexOf(e.subject));
-    const int col = s < 0 ? static_cast<int>(subjects.size()) - 1 : s;
-    columns[col].push_back(&e);
-    widths[col] = std::max(widths[col], entryMetrics.horizontalAdvance(e.listText) + 12);
+    if (!subjects.contains(e.subject)) columns.back().push_back(&e);
+  }
+  for (int s = 0; s < subjects.size(); ++s) {
+    for (const auto* e : columns[s]) {
+      widths[s] = std::max(widths[s], entryMetrics.horizontalAdvance(e->listText) + 12);
+    }
   }
 
   int total = kMarginPx;

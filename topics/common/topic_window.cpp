@@ -1,5 +1,10 @@
 #include "topics/common/topic_window.h"
 
+#include "platform/forms/twips.h"
+#include "topics/common/exercise.h"
+#include "topics/common/relation.h"
+#include "topics/common/steps.h"
+
 namespace topics {
 
 TopicWindow::TopicWindow(const QString& name, const QString& caption) : forms::Form(name) {
@@ -120,6 +125,125 @@ void TopicWindow::ResetTo(ResetKind kind) {
 
 void TopicWindow::SetTextBoxesLeftToRight() {
   for (auto* box : findChildren<forms::TextBox*>()) box->setRightToLeft(false);
+}
+
+}  // namespace topics
+
+namespace topics {
+
+namespace {
+
+// Sizes of a raised or lowered box against its base.
+constexpr double kSmallWidth = 0.8;
+constexpr double kSmallHeight = 0.6;
+constexpr double kSmallFont = 0.6;
+
+}  // namespace
+
+void Fraction::ShowFraction() const {
+  for (auto* c : Controls()) c->setVisible(true);
+  whole->setVisible(false);
+}
+
+void Fraction::ShowWhole() const {
+  for (auto* c : Controls()) c->setVisible(false);
+  whole->setVisible(true);
+}
+
+std::vector<forms::Control*> Fraction::Controls() const { return {numerator, bar, denominator}; }
+
+QRectF ExponentPlace(const forms::Control* base) {
+  const double w = base->Height() * kSmallWidth;
+  const double h = base->Height() * kSmallHeight;
+  return {base->Left() - w, base->Top() - h / 3, w, h};
+}
+
+QRectF IndexPlace(const forms::Control* base) {
+  const double w = base->Height() * kSmallWidth;
+  const double h = base->Height() * kSmallHeight;
+  return {base->Left() - w, base->Top() + base->Height() - h * 2 / 3, w, h};
+}
+
+forms::Label* TopicWindow::AddGlyph(const QString& name, const QString& caption, double left, double top,
+                                    double width, double height, QWidget* container, int index) {
+  auto* c = AddLabel(name, caption, left, top, width, height, container, index);
+  c->setRightToLeft(false);
+  return c;
+}
+
+forms::Label* TopicWindow::AddTallBracket(const QString& name, const QString& caption, double left,
+                                          double top, double width, double height, QWidget* container,
+                                          int index) {
+  auto* c = AddGlyph(name, caption, left, top, width, height, container, index);
+  // A font's line (ascent and descent) is about 1.2 times its size; the bracket's line
+  // fills the span.
+  forms::FontSpec f = c->fontSpec();
+  f.size = forms::TwipsToPixels(height) * 0.75 / 1.2;
+  c->setFontSpec(f);
+  return c;
+}
+
+Relation* TopicWindow::AddRelation(const QString& name, const QString& strokeName, const QString& caption,
+                                   double left, double top, double width, double height, QWidget* container) {
+  auto* label = AddGlyph(name, caption, left, top, width, height, container);
+  auto* stroke = AddLine(strokeName, left, top + height, left + width, top + height, container);
+  stroke->setBorderColor(label->ForeColor());
+  stroke->setBorderWidth(2);
+  return new Relation(label, stroke);
+}
+
+Fraction TopicWindow::AddFraction(const QString& numerator, const QString& bar, const QString& denominator,
+                                  const QString& whole, double left, double top, double width, double rowHeight,
+                                  QWidget* container) {
+  Fraction f;
+  f.numerator = AddBox(numerator, QString(), left, top, width, rowHeight, container);
+  const double barY = top + rowHeight + forms::kTwipsPerPixel * 2;
+  f.bar = AddLine(bar, left, barY, left + width, barY, container);
+  f.bar->setBorderWidth(2);
+  f.denominator = AddBox(denominator, QString(), left, barY + forms::kTwipsPerPixel * 2, width, rowHeight,
+                         container);
+  // Made last, so it lies above the bar.
+  f.whole = Hidden(AddBox(whole, QString(), left, barY - rowHeight / 2, width, rowHeight, container));
+  return f;
+}
+
+namespace {
+
+forms::TextBox* Small(forms::TextBox* box, double size) {
+  forms::FontSpec f = box->fontSpec();
+  f.size = size;
+  box->setFontSpec(f);
+  return box;
+}
+
+}  // namespace
+
+forms::TextBox* TopicWindow::AddExponent(forms::Control* base, const QString& name, const QString& text,
+                                         QWidget* container, int index) {
+  const QRectF r = ExponentPlace(base);
+  return Small(AddBox(name, text, r.left(), r.top(), r.width(), r.height(), container, index),
+               look.font.size * kSmallFont);
+}
+
+forms::TextBox* TopicWindow::AddIndex(forms::Control* base, const QString& name, const QString& text,
+                                      QWidget* container, int index) {
+  const QRectF r = IndexPlace(base);
+  return Small(AddBox(name, text, r.left(), r.top(), r.width(), r.height(), container, index),
+               look.font.size * kSmallFont);
+}
+
+void TopicWindow::SetTextBoxesRightToLeft() {
+  for (auto* box : findChildren<forms::TextBox*>()) box->setRightToLeft(true);
+}
+
+void TopicWindow::HandOverNow() { HandOver(this, board); }
+
+bool TopicWindow::DeliverEvent(forms::Control* source, QEvent* e, const std::function<bool()>& deliver) {
+  bool handled = true;
+  if (RunEmptyingWrites([&] { handled = deliver(); })) return handled;
+  // A button's handler is a Solve or a Random the teacher waits on; the others fail quietly.
+  if (dynamic_cast<forms::CommandButton*>(source)) NoticeBox(OverflowNotice());
+  return true;
 }
 
 }  // namespace topics

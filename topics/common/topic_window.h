@@ -25,12 +25,14 @@
 //    ...
 //   };
 
+#include <QRectF>
 #include <QString>
 #include <vector>
 
 #include "platform/basic.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/window.h"
+#include "topics/common/hand_over.h"
 
 namespace topics {
 
@@ -48,6 +50,30 @@ enum class ResetKind {
   HideSolution = 2,         // the solution hidden one by one, then the buttons shown
   HideFrames = 3,           // only the frames and highlight shapes of the solution hidden
 };
+
+class Relation;
+
+// A fraction laid out as numerator box, bar and denominator box, with the whole-number box
+// at the same place: opaque and above the bar, so it shows one number even where a bar is
+// left shown under it.
+struct Fraction {
+  forms::TextBox* numerator = nullptr;
+  forms::Line* bar = nullptr;
+  forms::TextBox* denominator = nullptr;
+  forms::TextBox* whole = nullptr;
+
+  // Numerator, bar and denominator shown, the whole box hidden; ShowWhole the reverse.
+  void ShowFraction() const;
+  void ShowWhole() const;
+  // Numerator, bar and denominator, as ShowWholeIfExact and ShowWholeOrFraction take them.
+  std::vector<forms::Control*> Controls() const;
+};
+
+// Where a raised exponent and a lowered index stand beside their base, in the base's
+// container units, when a layout gives them no place: the exponent half as high as the
+// base at its upper left, the index smaller at its lower left.
+QRectF ExponentPlace(const forms::Control* base);
+QRectF IndexPlace(const forms::Control* base);
 
 class TopicWindow : public forms::Form {
   Q_OBJECT
@@ -88,6 +114,19 @@ class TopicWindow : public forms::Form {
   // Numbers read left to right inside the right-to-left window: every text box of the
   // window is switched to left-to-right reading order.
   void SetTextBoxesLeftToRight();
+  // Every text box of the window read right to left again.
+  void SetTextBoxesRightToLeft();
+
+  // Where hand-overs go: the program's board while null.
+  BoardSink* board = nullptr;
+  // Sends the window's picture to its board now.
+  void HandOverNow();
+
+  // Every handler of the window runs guarded: a step that fails in it (a number beyond the
+  // double range typed into a box, say) never ends the program. The boxes the handler
+  // wrote before the failure are emptied; a button's handler (Solve, Random) also shows
+  // OverflowNotice, the others say nothing.
+  bool DeliverEvent(forms::Control* source, QEvent* e, const std::function<bool()>& deliver) override;
 
  protected:
   // Controls made in `container` (the window itself when null) with the current look,
@@ -108,6 +147,30 @@ class TopicWindow : public forms::Form {
                        QWidget* container = nullptr, int index = -1);
   forms::Shape* AddShape(const QString& name, int shape, double left, double top, double width,
                          double height, QWidget* container = nullptr, int index = -1);
+
+  // A label of one sign or bracket ("+", "-", "=", "<", ">", "(", ")", "[", "]") drawn left
+  // to right whatever the window's reading order, so it shows its caption as it stands:
+  // drawn right to left, "<" would show as ">" and "(" as ")".
+  forms::Label* AddGlyph(const QString& name, const QString& caption, double left, double top,
+                         double width, double height, QWidget* container = nullptr, int index = -1);
+  // A bracket glyph whose font fills the height it spans (several rows of a formula).
+  forms::Label* AddTallBracket(const QString& name, const QString& caption, double left, double top,
+                               double width, double height, QWidget* container = nullptr,
+                               int index = -1);
+  // A relation glyph with its or-equal stroke (a Line named strokeName), off at first.
+  Relation* AddRelation(const QString& name, const QString& strokeName, const QString& caption,
+                        double left, double top, double width, double height,
+                        QWidget* container = nullptr);
+  // A fraction of width `width` whose boxes are `rowHeight` high each, its top at `top`.
+  Fraction AddFraction(const QString& numerator, const QString& bar, const QString& denominator,
+                       const QString& whole, double left, double top, double width, double rowHeight,
+                       QWidget* container = nullptr);
+  // A box raised at the upper left of its base, smaller, at ExponentPlace.
+  forms::TextBox* AddExponent(forms::Control* base, const QString& name, const QString& text,
+                              QWidget* container = nullptr, int index = -1);
+  // A box lowered at the lower left of its base, smaller, at IndexPlace.
+  forms::TextBox* AddIndex(forms::Control* base, const QString& name, const QString& text,
+                           QWidget* container = nullptr, int index = -1);
 
   // Applies the look to a text control made by hand (an array member, say).
   void ApplyLook(forms::TextLook* control) const;

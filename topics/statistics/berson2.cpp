@@ -122,12 +122,8 @@ void berson2::Command3_Click() {
   CorrelationR = *r;
   topics::WriteFixed4(Text8, CorrelationR);
   Label13->setCaption(topics::ready_sums::KindOf(CorrelationR));
-  HandOverToBoard();
+  HandOverNow();
 }
 
 void berson2::Command2_Click() { Hide(); }
 
-void berson2::HandOverToBoard() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
-}

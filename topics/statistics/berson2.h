@@ -29,8 +29,6 @@ class berson2 : public topics::TopicWindow {
   double SumX = 0, SumY = 0, SumXY = 0, SumX2 = 0, SumY2 = 0, ValueCount = 0;
   double CorrelationR = 0;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
 
   void Form_Load() override;
   void Command1_Click();
@@ -39,5 +37,4 @@ class berson2 : public topics::TopicWindow {
 
  private:
   void BlankResult();
-  void HandOverToBoard();
 };

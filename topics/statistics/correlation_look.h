@@ -31,10 +31,4 @@ inline void EmptyTextBoxes(forms::Form* window) {
   for (auto* b : window->findChildren<forms::TextBox*>()) b->setText(QString());
 }
 
-// To the given board, or to the program's board when there is none.
-inline void HandOverTo(forms::Form* window, forms::Surface* board) {
-  if (board) HandOver(window, *board);
-  else HandOver(window);
-}
-
 }  // namespace topics::correlation

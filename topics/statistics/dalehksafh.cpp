@@ -239,10 +239,6 @@ void dalehksafh::Form_Load() {
   Frame7->setVisible(false);
 }
 
-void dalehksafh::HandOverNow() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
-}
 
 // Question: one of the ready exercises, written through the change handlers.
 void dalehksafh::Command5_Click() {

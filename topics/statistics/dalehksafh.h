@@ -43,8 +43,6 @@ class dalehksafh : public topics::TopicWindow {
 
   topics::SignCounter signs{topics::SignCounter::Order::AdvanceThenSet};
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
 
   // The full height of the values frame, in twips.
   static constexpr double kFrame2Height = 4485;
@@ -75,5 +73,4 @@ class dalehksafh : public topics::TopicWindow {
   };
   forms::Frame* ValueFrame(const char* name, double left, double top, Boxes boxes, forms::TextBox*& x,
                            forms::TextBox*& numerator, forms::TextBox*& denominator, int firstLabel);
-  void HandOverNow();
 };

@@ -392,15 +392,11 @@ void EhtmaalWindow::Draw(const ehtmaal::Ranges& ranges) {
   fields = ex.fields;
 }
 
-void EhtmaalWindow::HandOverToBoard() {
-  if (board) HandOver(this, *board);
-  else HandOver(this);
-}
 
 void EhtmaalWindow::Command1_Click() {
   HideSteps();
   Draw(design_.questionRanges);
-  HandOverToBoard();
+  HandOverNow();
 }
 
 void EhtmaalWindow::Command2_Click() { Hide(); }
@@ -424,7 +420,7 @@ void EhtmaalWindow::ShowAnswer(Answer answer) {
     WriteText(numerator, t.numerator);
     WriteText(denominator, t.denominator);
   });
-  if (ok && p.handsOver) HandOverToBoard();
+  if (ok && p.handsOver) HandOverNow();
 }
 
 }  // namespace topics

@@ -56,8 +56,6 @@ class EhtmaalWindow : public TopicWindow {
   // The fraction fields of the last reading or drawing.
   ehtmaal::Fractions fields;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
 
   // P(A) and the rest reduced in place from 37 down.
   void ektaser(double& n, double& d) { ehtmaal::ektaser(n, d); }
@@ -84,7 +82,6 @@ class EhtmaalWindow : public TopicWindow {
  protected:
   // The drawing with the given ranges, written into the boxes; no hand-over.
   void Draw(const ehtmaal::Ranges& ranges);
-  void HandOverToBoard();
   const Design& design() const { return design_; }
 
  private:

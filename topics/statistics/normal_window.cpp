@@ -48,10 +48,6 @@ void NormalWindow::TrapezoidArea(double a, double b) {
   AreaSum = normal::TrapezoidArea(a, b, ReadBox(Text3));
 }
 
-void NormalWindow::HandOverToBoard() {
-  if (board) HandOver(this, *board);
-  else HandOver(this);
-}
 
 void NormalWindow::UseLabelLook(double size) {
   look.font.size = size;
@@ -94,7 +90,7 @@ void NormalCalculator::Command1_Click() {
     TrapezoidArea(z1, z2);
     WriteFixed4(Text4, AreaSum);
   });
-  if (ok) HandOverToBoard();
+  if (ok) HandOverNow();
 }
 
 void NormalCalculator::Command2_Click() { Hide(); }
@@ -132,7 +128,7 @@ void NormalDrill::ShowAnswer(double answer) {
   const bool ok = RunSteps({Text6}, [&] { WriteBox(Text6, answer); });
   Label10->setVisible(true);
   Text6->setVisible(true);
-  if (ok) HandOverToBoard();
+  if (ok) HandOverNow();
 }
 
 void NormalDrill::HideAnswer() {

@@ -35,8 +35,6 @@ class NormalWindow : public TopicWindow {
   // The last probability, a four-place fixed-point value.
   double AreaSum = 0;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
 
   double tkeeb(double z) const;
   // AreaSum := the area from the standardised bound a to b, over Text3's step count.
@@ -51,7 +49,6 @@ class NormalWindow : public TopicWindow {
     double labelSize;
   };
   void AddFormulaRow(const Row& row);
-  void HandOverToBoard();
 
   // Looks of the window's parts.
   void UseLabelLook(double size = 16);

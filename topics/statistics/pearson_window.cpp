@@ -181,7 +181,6 @@ void PearsonWindow::ShowPairs(int last) {
   Shape1->setLeft(design_.spans[last - 4][1]);
 }
 
-void PearsonWindow::HandOverToBoard() { HandOverTo(this, board); }
 
 void PearsonWindow::Command6_Click() {
   // 1. The table is shown.
@@ -208,7 +207,7 @@ void PearsonWindow::Command6_Click() {
     for (auto* b : {Text8, Text9, Text10, Text11, Text12, Text13, Text14}) b->setText(QString());
   }
   // 8. Handed to the board in either case.
-  HandOverToBoard();
+  HandOverNow();
 }
 
 void PearsonWindow::ShowResult(forms::TextBox* box, int places,

@@ -53,8 +53,6 @@ class PearsonWindow : public TopicWindow {
   // The sums of the last table build.
   double SumX = 0, SumY = 0, SumXY = 0, SumX2 = 0, SumY2 = 0;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
 
   void Command6_Click();
   void Command1_Click() { Frame1->setVisible(false); }
@@ -77,7 +75,6 @@ class PearsonWindow : public TopicWindow {
   virtual int LastIndex() const = 0;
   // Pairs 5 to 7 shown up to `last`, Shape1 around pairs 0 to `last` (4 to 7).
   void ShowPairs(int last);
-  void HandOverToBoard();
   // A button of the row at the top left.
   forms::CommandButton* TopButton(const char* name, const QString& caption, double left, double width);
 

@@ -182,7 +182,7 @@ void rwaalfwageem::CheckN_Click() {
 void rwaalfwageem::Command1_Click() {
   HideAnswers();
   Ask(true);
-  HandOverToBoard();
+  HandOverNow();
 }
 
 void rwaalfwageem::Command3_Click() {
@@ -198,7 +198,7 @@ void rwaalfwageem::Command3_Click() {
     return;
   }
   topics::WriteText(box, *answer);
-  HandOverToBoard();
+  HandOverNow();
 }
 
 void rwaalfwageem::Command2_Click() { Hide(); }
@@ -238,7 +238,3 @@ forms::TextBox* rwaalfwageem::BoxOf(Case c) const {
   return c == topics::rac::kR ? Text5 : c == topics::rac::kA ? Text3 : Text4;
 }
 
-void rwaalfwageem::HandOverToBoard() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
-}

@@ -30,8 +30,6 @@ class rwaalfwageem : public topics::TopicWindow {
   // The last drawing; the answer works from the boxes, not from these.
   topics::rac::Drawing drawn;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
 
   void Form_Load() override;
   void Check1_Click() { CheckN_Click(); }
@@ -54,7 +52,6 @@ class rwaalfwageem : public topics::TopicWindow {
   void SetCase(topics::rac::Case c);
   // Steps 2 to 4 of a question: the message, or a drawing written into the givens.
   void Ask(bool repeat);
-  void HandOverToBoard();
 
   // Pieces of the formulas, in a container's twips.
   forms::Label* Letter(QWidget* in, const char* text, double left, double top, double size = 24);

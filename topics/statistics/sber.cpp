@@ -42,7 +42,7 @@ void sber::Command3_Click() {
     text2[i]->setText(platform::NumText(topics::Draw(1, 10)));
   }
   BackToData();
-  HandOverToBoard();
+  HandOverNow();
 }
 
 void sber::Command8_Click() {
@@ -60,5 +60,5 @@ void sber::Command8_Click() {
   Hide();
   if (pearson) pearson->Show();
   // 4. This window's own picture, hidden as it now is.
-  HandOverToBoard();
+  HandOverNow();
 }

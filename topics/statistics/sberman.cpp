@@ -111,5 +111,5 @@ void sberman::Command3_Click() {
   }
   // 5, 6.
   BackToData();
-  HandOverToBoard();
+  HandOverNow();
 }

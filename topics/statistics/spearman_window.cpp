@@ -168,7 +168,6 @@ void SpearmanWindow::EmptyRanks() {
   }
 }
 
-void SpearmanWindow::HandOverToBoard() { HandOverTo(this, board); }
 
 void SpearmanWindow::Command1_Click() {
   const int n = N();
@@ -266,7 +265,7 @@ void SpearmanWindow::Command6_Click() {
   Label17->setCaption(ok ? NumText(t.nn1) : QString());
   Label20->setCaption(ok ? NumText(platform::RoundTo(t.r, 3)) : QString());
   // 6.
-  HandOverToBoard();
+  HandOverNow();
 }
 
 void SpearmanWindow::MoreLess() {

@@ -57,8 +57,6 @@ class SpearmanWindow : public TopicWindow {
   QStringList SortedX = QStringList(11, QString()), SortedY = QStringList(11, QString());
   int PairStep = 0;  // empty until the first more/less click
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
 
   void Command1_Click();
   virtual void Command4_Click() { TiesStep(); }
@@ -83,7 +81,6 @@ class SpearmanWindow : public TopicWindow {
   // Back to the data view after new data: rank labels of pairs 0 to N hidden, the ranking
   // button the only step shown.
   void BackToData();
-  void HandOverToBoard();
   forms::CommandButton* Button(const char* name, const QString& caption, double left);
   const Design& design() const { return design_; }
 

@@ -122,10 +122,6 @@ twzeaa::twzeaa() : TopicWindow(QStringLiteral("twzeaa"), U8("الوسط،الت�
 
 void twzeaa::Form_Load() { LastColumnIndex = discrete::kLoadLastColumn; }
 
-void twzeaa::HandOverNow() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
-}
 
 // Both data rows and every box of the table; labels keep their captions.
 void twzeaa::EmptyEveryBox() {

@@ -35,8 +35,6 @@ class twzeaa : public topics::TopicWindow {
   int LastColumnIndex = 0;
   int ColumnStep = 0;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
 
   void Form_Load() override;
 
@@ -49,5 +47,4 @@ class twzeaa : public topics::TopicWindow {
 
  private:
   void EmptyEveryBox();
-  void HandOverNow();
 };
