@@ -1,5 +1,7 @@
 #include "topics/common/topic_window.h"
 
+#include <QFontMetrics>
+
 #include "platform/forms/twips.h"
 #include "topics/common/exercise.h"
 #include "topics/common/relation.h"
@@ -175,10 +177,10 @@ forms::Label* TopicWindow::AddTallBracket(const QString& name, const QString& ca
                                           double top, double width, double height, QWidget* container,
                                           int index) {
   auto* c = AddGlyph(name, caption, left, top, width, height, container, index);
-  // A font's line (ascent and descent) is about 1.2 times its size; the bracket's line
-  // fills the span.
+  // The font's line (ascent and descent) fills the span.
   forms::FontSpec f = c->fontSpec();
-  f.size = forms::TwipsToPixels(height) * 0.75 / 1.2;
+  const int line = QFontMetrics(forms::QtFontOf(f)).height();
+  if (line > 0) f.size = f.size * forms::TwipsToPixels(height) / line;
   c->setFontSpec(f);
   return c;
 }
