@@ -1,0 +1,55 @@
+#pragma once
+
+// What the arithmetic-sequence windows share: a maximised black window read right to
+// left under the dedication caption, whose rows are laid out from the right in reading
+// order, with the term letter "ح" carrying its number as a lowered index.
+
+#include <QString>
+#include <vector>
+
+#include "topics/algebra/reading_row.h"
+#include "topics/common/topic_window.h"
+
+namespace forms {
+class Surface;
+}
+
+namespace topics::algebra {
+
+class SequenceWindow : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  explicit SequenceWindow(const QString& name);
+
+  // Where hand-overs go; the program's board when null.
+  forms::Surface* board = nullptr;
+
+  // The height of a row of text in a font, and in the look's font.
+  static double LineHeightOf(const forms::FontSpec& font);
+
+ protected:
+  double LineHeight() const { return LineHeightOf(look.font); }
+
+  // A label as wide as its caption, next in the row.
+  forms::Label* Word(ReadingRow& row, const QString& name, const QString& caption, double top,
+                     QWidget* container = nullptr);
+  // A single sign or bracket, drawn as written whatever the reading order.
+  forms::Label* Sign(ReadingRow& row, const QString& name, const QString& caption, double top,
+                     QWidget* container = nullptr);
+  // A number box of the given width, next in the row.
+  forms::TextBox* Number(ReadingRow& row, const QString& name, const QString& text, double width, double top,
+                         QWidget* container = nullptr);
+  // A term's number set lower and smaller at the left of its letter, next in the row.
+  forms::TextBox* IndexBox(ReadingRow& row, forms::Label* letter, const QString& name, const QString& text,
+                           QWidget* container = nullptr);
+  forms::Label* IndexLabel(ReadingRow& row, forms::Label* letter, const QString& name, const QString& caption,
+                           QWidget* container = nullptr);
+
+  void HandOverNow();
+
+  // The controls that a container holds, in creation order.
+  std::vector<forms::Control*> ControlsIn(const QWidget* container) const;
+};
+
+}  // namespace topics::algebra
