@@ -33,8 +33,10 @@ constexpr double kFirstRowTop = 3300;
 constexpr double kFrameMargin = 180;
 
 double RowTop(int row) {
-  const double pitch = topics::algebra::SequenceWindow::LineHeightOf(topics::ArabicBold(27.75, "Arial")) + 90;
-  return kFirstRowTop + (row - 1) * pitch;
+  const double pitch = topics::algebra::SequenceWindow::LineHeightOf(topics::ArabicBold(27.75, "Arial")) * 1.1 + 240;
+  // Room round the oval that rings row 6.
+  const double ovalRoom = row >= 7 ? 550 : row == 6 ? 200 : 0;
+  return kFirstRowTop + (row - 1) * pitch + ovalRoom;
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ five::five() : SequenceWindow(QStringLiteral("five")) {
   Text3 = Number(q, "Text3", "244", 1500, kQuestionTop);
   const double questionLeft = q.Right() - kFrameMargin;
   Shape4 = AddShape("Shape4", forms::kShapeRectangle, questionLeft, kQuestionTop - kFrameMargin,
-                    kRight + kFrameMargin - questionLeft, LineHeight() + 2 * kFrameMargin);
+                    kRight + kFrameMargin - questionLeft, LineHeight() * 1.1 + 2 * kFrameMargin);
   Shape4->setBorderColor(kWhite);
   Shape4->setBorderWidth(3);
 
@@ -158,13 +160,14 @@ five::five() : SequenceWindow(QStringLiteral("five")) {
                    int width) {
     const double top = RowTop(firstRow) - kFrameMargin;
     forms::Shape* s = Hidden(AddShape(name, shape, left, top, kRight + kFrameMargin - left,
-                                      RowTop(lastRow) + lineHeight + kFrameMargin - top));
+                                      RowTop(lastRow) + lineHeight * 1.1 + kFrameMargin - top));
     s->setBorderColor(colour);
     s->setBorderWidth(width);
     return s;
   };
   Shape1 = frame("Shape1", forms::kShapeRectangle, r2.Right() - kFrameMargin, 1, 2, kLightGreen, 5);
-  Shape2 = frame("Shape2", forms::kShapeOval, r6.Right() - 3 * kFrameMargin, 6, 6, kLightBlue, 5);
+  Shape2 = frame("Shape2", forms::kShapeOval, r6.Right() - 900, 6, 6, kLightBlue, 5);
+  Shape2->Move(Shape2->Left(), Shape2->Top() - 150, Shape2->Width() + 600, Shape2->Height() + 300);
   Shape3 = frame("Shape3", forms::kShapeRectangle, r7.Right() - kFrameMargin, 7, 7, kMagenta, 5);
   Shape5 = frame("Shape5", forms::kShapeRectangle, r7.Right() - 2 * kFrameMargin, 1, 7, kWhite, 1);
   Shape5->setTop(Shape5->Top() - kFrameMargin);

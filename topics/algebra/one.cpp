@@ -28,11 +28,11 @@ constexpr platform::Colour kCyan = platform::RGB(0, 230, 255);
 constexpr platform::Colour kButtonFace = platform::RGB(255, 255, 192);
 constexpr platform::Colour kLightOrange = platform::RGB(255, 200, 128);
 
-constexpr double kBandLeft = 120, kBandTop = 120, kBandWidth = 28560;
+constexpr double kBandLeft = 120, kBandTop = 120, kBandWidth = 20160;
 constexpr double kButtonWidth = 1900;
 // Rows A to C stand right of this edge, D and E left of it.
-constexpr double kHalf = 14400;
-constexpr double kWindowRight = 28500;
+constexpr double kHalf = 10200;
+constexpr double kWindowRight = 20220;
 constexpr double kGap = 90;
 
 const char* kTwice = "ضعف";
@@ -51,11 +51,11 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
   };
   const double bandLine = LineHeightOf(bandFont);
   const double line = LineHeightOf(mathFont);
-  const double pitch = line + kGap;
+  const double pitch = line * 1.1 + kGap;
 
   // ---------------------------------------------------------------- the question band
   const double bandRow1 = 150, bandRow2 = bandRow1 + bandLine + 2 * kGap;
-  const double bandHeight = bandRow2 + bandLine + 150;
+  const double bandHeight = bandRow2 + bandLine * 1.1 + 150;
   use(bandFont, kWhite, kBlue);
   Frame3 = AddFrame("Frame3", kBandLeft, kBandTop, kBandWidth, bandHeight);
   Frame3->setCaption("");
@@ -142,7 +142,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
     use(wordFont, kWhite);
     return Word(row, name, U8(caption), top, in);
   };
-  const double small = 900, wide = 1300;
+  const double small = 750, wide = 1150;
 
   const double rowA = kBandTop + bandHeight + 300;
   ReadingRow a1(kWindowRight);
@@ -158,7 +158,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
   Label17 = sign(a1, "Label17", "=", rowA);
   Text6 = number(a1, "Text6", wide, rowA, nullptr, kLightYellow);
   Shape2 = AddShape("Shape2", forms::kShapeRectangle, a1.Right() - 90, rowA - 90, shape2Right - a1.Right() + 90,
-                    line + 180);
+                    line * 1.1 + 210);
   Shape2->setBorderColor(kLightGreen);
   Shape2->setBorderWidth(3);
   rowA_ = {Label35, Text12, Label34, Text7, Label14, Label33, Text10, Label27, Label17, Text6, Shape2};
@@ -268,7 +268,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
     Label50 = sign(c4, "Label50", "=", caseRow(4), in);
     Text33 = number(c4, "Text33", 600, caseRow(4), in);
     Shape1 = AddShape("Shape1", forms::kShapeRectangle, c4.Right() - 60, caseRow(4) - 60,
-                      caseRight - c4.Right() + 60, line + 120, in);
+                      caseRight - c4.Right() + 60, line * 1.1 + 150, in);
     Shape1->setBorderColor(kRed);
     Shape1->setBorderWidth(3);
 
@@ -376,7 +376,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
   Label101 = sign(e, "Label101", "=", eTop);
   Text50 = number(e, "Text50", 1800, eTop, nullptr, kRed);
   Shape4 = AddShape("Shape4", forms::kShapeRectangle, e.Right() - 90, eTop - 120, sumRight - e.Right() + 90,
-                    line + 240);
+                    line * 1.1 + 270);
   Shape4->setBorderColor(kYellow);
   Shape4->setBorderWidth(4);
 

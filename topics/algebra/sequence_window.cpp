@@ -17,6 +17,7 @@ constexpr double kLineTwipsPerPoint = 27.5;
 // The index's font against its letter's.
 constexpr double kIndexScale = 0.65;
 constexpr double kIndexWidthPerPoint = 26;
+constexpr double kBoxDrop = 0.1;
 }  // namespace
 
 SequenceWindow::SequenceWindow(const QString& name) : TopicWindow(name, platform::DedicationCaption()) {
@@ -46,7 +47,9 @@ forms::Label* SequenceWindow::Sign(ReadingRow& row, const QString& name, const Q
 
 forms::TextBox* SequenceWindow::Number(ReadingRow& row, const QString& name, const QString& text, double width,
                                        double top, QWidget* container) {
-  return AddBox(name, text, row.Take(width), top, width, LineHeight(), container);
+  // A box centres its digits in its height, while a label's letters stand on the line
+  // its ascent sets: the box sits a little lower, so the two share their line.
+  return AddBox(name, text, row.Take(width), top + LineHeight() * kBoxDrop, width, LineHeight(), container);
 }
 
 forms::TextBox* SequenceWindow::IndexBox(ReadingRow& row, forms::Label* letter, const QString& name,
