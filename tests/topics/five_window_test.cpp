@@ -117,6 +117,8 @@ TEST(Five, ValuesBeyondTheDoubleRangeFailWithoutAHandOver) {
   EXPECT_EQ(f.w.Text14->Text(), "");
   EXPECT_EQ(f.Means(), (QStringList{"", "", "", ""}));
   EXPECT_EQ(f.HandOvers(), 0);
+  ASSERT_EQ(f.messages.calls.size(), 1);
+  EXPECT_EQ(f.messages.calls[0].prompt, U8("الاعداد كبيرة جدا او صغيرة جدا"));
   EXPECT_TRUE(f.BadNumbers().isEmpty()) << f.BadNumbers().join(", ").toStdString();
   f.Type("1e999", "1", "2");
   f.w.Command1_Click();

@@ -282,6 +282,12 @@ TEST(One, TermNumbersBeyondTheRangeWriteNoInfinity) {
   EXPECT_TRUE(w.Label4->Visible());
   w.Command1_Click();
   EXPECT_TRUE(f.BadNumbers().isEmpty()) << f.BadNumbers().join(", ").toStdString();
+  // A new problem from the button poses none either: it says so and hands nothing over.
+  const int solved = f.HandOvers();
+  w.Command2_Click();
+  EXPECT_EQ(f.HandOvers(), solved);
+  ASSERT_EQ(f.messages.calls.size(), 1);
+  EXPECT_EQ(f.messages.calls[0].prompt, U8("الاعداد كبيرة جدا او صغيرة جدا"));
 
   // A count of terms that overflows the sum: the step fails and nothing is handed over.
   w.Text1->setText("9");
@@ -289,7 +295,10 @@ TEST(One, TermNumbersBeyondTheRangeWriteNoInfinity) {
   w.Text41->setText("1e308");
   w.Command1_Click();
   EXPECT_EQ(w.Text50->Text(), "");
+  EXPECT_EQ(w.Text47->Text(), "5E+307");
+  EXPECT_EQ(w.Text48->Text(), "");
   EXPECT_EQ(f.HandOvers(), before);
+  EXPECT_EQ(f.messages.calls.size(), 2);
   EXPECT_TRUE(f.BadNumbers().isEmpty()) << f.BadNumbers().join(", ").toStdString();
 }
 

@@ -1,3 +1,7 @@
+#include "topics/algebra/five.h"
+#include "topics/algebra/one.h"
+#include "topics/algebra/yyy.h"
+#include "topics/algebra/yyyy.h"
 #include "topics/common/registry.h"
 
 namespace topics {
@@ -7,7 +11,14 @@ namespace topics {
 //   registry.Add("kind", AlgebraSubject(), QString::fromUtf8("..."), [] { return new kind; },
 //                SolveScript().Type("Text1", "3").Click("Command1"));
 void RegisterAlgebraWindows(TopicRegistry& registry) {
-  (void)registry;
+  registry.Add("one", AlgebraSubject(), QString::fromUtf8("متتابعة حسابية من شرطين"), [] { return new one; },
+               SolveScript().Click("Command1"));
+  registry.Add("yyyy", AlgebraSubject(), QString::fromUtf8("متتابعة حسابية من مجموع وحد"), [] { return new yyyy; },
+               SolveScript().Click("Command1"));
+  registry.Add("yyy", AlgebraSubject(), QString::fromUtf8("متتابعة حسابية بوسط هندسى"), [] { return new yyy; },
+               SolveScript().Click("Command1"));
+  registry.Add("five", AlgebraSubject(), QString::fromUtf8("الاوساط الحسابية"), [] { return new five; },
+               SolveScript().Click("Command1"));
 }
 
 }  // namespace topics

@@ -2,7 +2,6 @@
 
 #include "platform/basic.h"
 #include "platform/forms/input.h"
-#include "platform/services/msgbox.h"
 #include "platform/settings.h"
 #include "topics/algebra/sequences.h"
 #include "topics/common/exercise.h"
@@ -251,9 +250,12 @@ void five::Command1_Click() {
   });
   if (negative) {
     ResetQuestion();
-    services::msgbox().MsgBox(NegativeCountNotice(), services::vbOKOnly | services::vbInformation,
-                              platform::DedicationCaption());
+    topics::NoticeBox(NegativeCountNotice());
     return;
   }
-  if (solved) HandOverNow();
+  if (!solved) {
+    topics::NoticeBox(topics::OverflowNotice());
+    return;
+  }
+  HandOverNow();
 }

@@ -422,7 +422,7 @@ void one::ShowExcessWording(bool excess) {
 }
 
 // The term numbers and the givens live in the boxes only; a and d, T_p and T_q are kept.
-void one::NewProblem() {
+bool one::NewProblem() {
   platform::Randomize();
   const seq::FirstAndDifference drawn = seq::DrawTwoConditions();
   a = drawn.a;
@@ -450,6 +450,7 @@ void one::NewProblem() {
   });
   // Term numbers beyond the double range pose no exercise: v and c stay empty.
   if (!posed) ShowExcessWording(true);
+  return posed;
 }
 
 void one::Form_Load() {
@@ -464,7 +465,10 @@ void one::Form_DblClick() {
 
 void one::Command2_Click() {
   ResetQuestion();
-  NewProblem();
+  if (!NewProblem()) {
+    topics::NoticeBox(topics::OverflowNotice());
+    return;
+  }
   HandOverNow();
 }
 
@@ -575,5 +579,9 @@ void one::Command1_Click() {
     WriteBox(Text48, platform::Finite(ReadBox(Text42) * d));
     WriteBox(Text50, platform::Finite(ReadBox(Text47) * platform::Finite(ReadBox(Text48) + ReadBox(Text46))));
   });
-  if (solved) HandOverNow();
+  if (!solved) {
+    topics::NoticeBox(topics::OverflowNotice());
+    return;
+  }
+  HandOverNow();
 }

@@ -94,7 +94,8 @@ class one : public topics::algebra::SequenceWindow {
   void Text41_Change();
 
   void ResetQuestion();
-  void NewProblem();
+  // False when the term numbers pose no exercise (beyond the double range).
+  bool NewProblem();
 
  private:
   void ShowExcessWording(bool excess);

@@ -7,16 +7,14 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/twips.h"
 #include "platform/settings.h"
-#include "topics/common/hand_over.h"
 
 namespace topics::algebra {
 
 namespace {
 // The least label height in twips per point of font size.
 constexpr double kLineTwipsPerPoint = 27.5;
-// The index's font against its letter's.
-constexpr double kIndexScale = 0.65;
-constexpr double kIndexWidthPerPoint = 26;
+// An index label's font against its letter's, as the index boxes have it.
+constexpr double kIndexScale = 0.6;
 constexpr double kBoxDrop = 0.1;
 }  // namespace
 
@@ -40,9 +38,8 @@ forms::Label* SequenceWindow::Word(ReadingRow& row, const QString& name, const Q
 
 forms::Label* SequenceWindow::Sign(ReadingRow& row, const QString& name, const QString& caption, double top,
                                    QWidget* container) {
-  forms::Label* l = Word(row, name, caption, top, container);
-  l->setRightToLeft(false);
-  return l;
+  const double width = CaptionWidth(look.font, caption);
+  return AddGlyph(name, caption, row.Take(width), top, width, LineHeight(), container);
 }
 
 forms::TextBox* SequenceWindow::Number(ReadingRow& row, const QString& name, const QString& text, double width,
@@ -54,23 +51,19 @@ forms::TextBox* SequenceWindow::Number(ReadingRow& row, const QString& name, con
 
 forms::TextBox* SequenceWindow::IndexBox(ReadingRow& row, forms::Label* letter, const QString& name,
                                          const QString& text, QWidget* container) {
-  const Look kept = look;
-  look.font.size = kept.font.size * kIndexScale;
-  const double width = look.font.size * kIndexWidthPerPoint * 1.4;
-  const double top = letter->Top() + letter->Height() * 0.45;
-  forms::TextBox* box = AddBox(name, text, row.Take(width), top, width, LineHeight(), container);
-  look = kept;
+  forms::TextBox* box = AddIndex(letter, name, text, container);
+  row.Skip(box->Width());
   return box;
 }
 
 forms::Label* SequenceWindow::IndexLabel(ReadingRow& row, forms::Label* letter, const QString& name,
                                          const QString& caption, QWidget* container) {
+  const QRectF place = IndexPlace(letter);
   const Look kept = look;
   look.font.size = kept.font.size * kIndexScale;
-  const double width = look.font.size * kIndexWidthPerPoint * 1.4;
-  const double top = letter->Top() + letter->Height() * 0.45;
-  forms::Label* label = AddLabel(name, caption, row.Take(width), top, width, LineHeight(), container);
+  forms::Label* label = AddLabel(name, caption, place.left(), place.top(), place.width(), place.height(), container);
   look = kept;
+  row.Skip(place.width());
   return label;
 }
 
@@ -80,11 +73,6 @@ std::vector<forms::Control*> SequenceWindow::ControlsIn(const QWidget* container
     if (c->widget() != container && container->isAncestorOf(c->widget())) out.push_back(c);
   }
   return out;
-}
-
-void SequenceWindow::HandOverNow() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
 }
 
 }  // namespace topics::algebra

@@ -10,10 +10,6 @@
 #include "topics/algebra/reading_row.h"
 #include "topics/common/topic_window.h"
 
-namespace forms {
-class Surface;
-}
-
 namespace topics::algebra {
 
 class SequenceWindow : public TopicWindow {
@@ -21,9 +17,6 @@ class SequenceWindow : public TopicWindow {
 
  public:
   explicit SequenceWindow(const QString& name);
-
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
 
   // The height of a row of text in a font, and in the look's font.
   static double LineHeightOf(const forms::FontSpec& font);
@@ -40,13 +33,12 @@ class SequenceWindow : public TopicWindow {
   // A number box of the given width, next in the row.
   forms::TextBox* Number(ReadingRow& row, const QString& name, const QString& text, double width, double top,
                          QWidget* container = nullptr);
-  // A term's number set lower and smaller at the left of its letter, next in the row.
+  // A term's number set lower and smaller at the left of its letter, next in the row: a
+  // box, or a label where the number is a letter or is never typed.
   forms::TextBox* IndexBox(ReadingRow& row, forms::Label* letter, const QString& name, const QString& text,
                            QWidget* container = nullptr);
   forms::Label* IndexLabel(ReadingRow& row, forms::Label* letter, const QString& name, const QString& caption,
                            QWidget* container = nullptr);
-
-  void HandOverNow();
 
   // The controls that a container holds, in creation order.
   std::vector<forms::Control*> ControlsIn(const QWidget* container) const;
