@@ -1,6 +1,7 @@
 #include "topics/algebra/five.h"
 
 #include "platform/basic.h"
+#include "topics/algebra/sequence_look.h"
 #include "platform/forms/input.h"
 #include "platform/settings.h"
 #include "topics/algebra/sequences.h"
@@ -9,21 +10,12 @@
 
 namespace {
 
+using namespace topics::algebra::colours;  // NOLINT: the windows' own palette
+
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
 using topics::algebra::ReadingRow;
 
-constexpr platform::Colour kWhite = platform::RGB(255, 255, 255);
-constexpr platform::Colour kBlack = platform::RGB(0, 0, 0);
-constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
-constexpr platform::Colour kGreen = platform::RGB(0, 255, 0);
-constexpr platform::Colour kLightGreen = platform::RGB(128, 255, 128);
-constexpr platform::Colour kLightCyan = platform::RGB(160, 255, 255);
-constexpr platform::Colour kLightBlue = platform::RGB(128, 192, 255);
-constexpr platform::Colour kPink = platform::RGB(255, 160, 200);
-constexpr platform::Colour kMagenta = platform::RGB(255, 0, 255);
-constexpr platform::Colour kLightYellow = platform::RGB(255, 255, 192);
-constexpr platform::Colour kLightOrange = platform::RGB(255, 200, 128);
 
 constexpr double kRight = 27600;
 constexpr double kQuestionTop = 600;
@@ -73,7 +65,7 @@ five::five() : SequenceWindow(QStringLiteral("five")) {
   look.fore = kBlack;
   look.back = kLightOrange;
   Command3 = AddButton("Command3", U8("مساعدة"), kRight - 1500, kButtonsTop, 1500, 600);
-  look.back = kLightYellow;
+  look.back = kButtonFace;
   Command2 = AddButton("Command2", U8("مسألة"), questionLeft + 2100, kButtonsTop, 1900, 700);
   Command1 = AddButton("Command1", U8("الحل"), questionLeft, kButtonsTop, 1900, 700);
   Command1->setToolTipText(platform::DedicationCaption());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/basic.h"
+#include "topics/algebra/sequence_look.h"
 #include "platform/forms/input.h"
 #include "platform/settings.h"
 #include "topics/algebra/sequences.h"
@@ -12,21 +13,13 @@
 
 namespace {
 
+using namespace topics::algebra::colours;  // NOLINT: the windows' own palette
+
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
 using topics::algebra::ReadingRow;
 namespace seq = topics::sequences;
 
-constexpr platform::Colour kBlack = platform::RGB(0, 0, 0);
-constexpr platform::Colour kWhite = platform::RGB(255, 255, 255);
-constexpr platform::Colour kBlue = platform::RGB(0, 0, 170);
-constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
-constexpr platform::Colour kLightYellow = platform::RGB(255, 255, 170);
-constexpr platform::Colour kLightGreen = platform::RGB(140, 255, 140);
-constexpr platform::Colour kRed = platform::RGB(255, 70, 70);
-constexpr platform::Colour kCyan = platform::RGB(0, 230, 255);
-constexpr platform::Colour kButtonFace = platform::RGB(255, 255, 192);
-constexpr platform::Colour kLightOrange = platform::RGB(255, 200, 128);
 
 constexpr double kBandLeft = 120, kBandTop = 120, kBandWidth = 20160;
 constexpr double kButtonWidth = 1900;

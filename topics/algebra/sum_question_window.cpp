@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/basic.h"
+#include "topics/algebra/sequence_look.h"
 #include "platform/forms/input.h"
 #include "topics/common/boxes.h"
 #include "topics/common/exercise.h"
@@ -10,16 +11,10 @@
 namespace topics::algebra {
 
 namespace {
+
+using namespace topics::algebra::colours;  // NOLINT: the windows' own palette
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
-constexpr platform::Colour kWhite = platform::RGB(255, 255, 255);
-constexpr platform::Colour kBlack = platform::RGB(0, 0, 0);
-constexpr platform::Colour kLightYellow = platform::RGB(255, 255, 160);
-constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
-constexpr platform::Colour kGreen = platform::RGB(0, 255, 0);
-constexpr platform::Colour kCyan = platform::RGB(0, 255, 255);
-constexpr platform::Colour kLightCyan = platform::RGB(192, 255, 255);
-constexpr platform::Colour kLightOrange = platform::RGB(255, 200, 128);
 
 constexpr double kWordSize = 30;
 constexpr double kFrameMargin = 240;
