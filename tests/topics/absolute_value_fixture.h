@@ -1,0 +1,107 @@
+#pragma once
+
+// The absolute-value windows driven through their handlers, with exact fractions to check
+// what they display against the inequality or equation itself.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <ostream>
+
+#include "platform/basic.h"
+#include "platform/services/msgbox.h"
+#include "tests/topics/marked_board.h"
+#include "topics/algebra/absolute_value.h"
+
+namespace abs_test {
+
+// An exact fraction.
+struct R {
+  int64_t n = 0, d = 1;
+  R(int64_t num = 0, int64_t den = 1) : n(num), d(den) {  // NOLINT: whole numbers convert
+    if (d < 0) {
+      n = -n;
+      d = -d;
+    }
+    const int64_t g = std::gcd(n, d);
+    if (g > 1) {
+      n /= g;
+      d /= g;
+    }
+  }
+  friend R operator+(R x, R y) { return R(x.n * y.d + y.n * x.d, x.d * y.d); }
+  friend R operator-(R x, R y) { return R(x.n * y.d - y.n * x.d, x.d * y.d); }
+  friend R operator*(R x, R y) { return R(x.n * y.n, x.d * y.d); }
+  friend bool operator==(R x, R y) { return x.n == y.n && x.d == y.d; }
+  friend bool operator<(R x, R y) { return x.n * y.d < y.n * x.d; }
+  friend bool operator<=(R x, R y) { return !(y < x); }
+  friend std::ostream& operator<<(std::ostream& o, R x) { return o << x.n << "/" << x.d; }
+};
+inline R Abs(R x) { return x < R(0) ? R(0) - x : x; }
+inline R Mid(R x, R y) { return (x + y) * R(1, 2); }
+inline const R kNudge(1, 1000);
+
+// A whole-number text as the windows write them.
+inline int64_t Whole(const QString& text) {
+  bool ok = false;
+  const int64_t v = text.toLongLong(&ok);
+  EXPECT_TRUE(ok) << "not a whole number: \"" << text.toStdString() << "\"";
+  return v;
+}
+
+// What one fraction of a window shows: its whole box, or numerator over denominator with
+// the bar; nothing when neither stands.
+inline std::optional<R> Shown(const topics::AbsoluteValueWindow::Fraction& f) {
+  const bool whole = f.whole->Visible();
+  const bool fraction = f.n->Visible() && f.d->Visible() && f.bar->Visible();
+  EXPECT_NE(whole, fraction) << f.n->objectName().toStdString() << ": one form only";
+  if (whole) return R(Whole(f.whole->Text()));
+  if (fraction) return R(Whole(f.n->Text()), Whole(f.d->Text()));
+  return std::nullopt;
+}
+
+// Texts a user types, "" included.
+inline void Type(forms::TextBox* box, const QString& text) { box->setText(text); }
+
+// No box or label of the window shows a number that is not one.
+inline void ExpectNoBadNumber(const forms::Form& w) {
+  for (auto* box : w.findChildren<forms::TextBox*>()) {
+    const QString t = box->Text().trimmed().toLower();
+    EXPECT_FALSE(t.contains("nan") || t.contains("inf") || t == "-0")
+        << box->objectName().toStdString() << " \"" << t.toStdString() << "\"";
+  }
+  for (auto* label : w.findChildren<forms::Label*>()) {
+    const QString t = label->Caption().trimmed().toLower();
+    EXPECT_FALSE(t.contains("nan") || t.contains("inf") || t == "-0") << label->objectName().toStdString();
+  }
+}
+
+// A loaded, shown window whose hand-overs go to a marked board and whose message boxes are
+// recorded.
+template <class Window>
+struct Fixture {
+  services::FakeMessageBoxes messages;
+  MarkedBoard board;
+  Window w;
+
+  Fixture() {
+    services::SetMsgBox(&messages);
+    w.board = &board.surface;
+    w.Load();
+    w.show();
+  }
+  ~Fixture() {
+    services::SetMsgBox(nullptr);
+    platform::ClearScriptedRnd();
+  }
+  bool HandedOver() const { return board.HandedOver(); }
+  void Mark() { board.Mark(); }
+};
+
+// A scripted draw of whole numbers, each from its range lo..hi in the order drawn.
+inline double DrawOf(int value, int lo, int hi) { return (value - lo + 0.5) / (hi - lo + 1); }
+
+}  // namespace abs_test

@@ -1,0 +1,151 @@
+#pragma once
+
+// The four absolute-value windows: |ax ± b| < c, |ax ± b| > c (each also with the or-equal
+// stroke), |ax ± b| = c and |ax ± b| ± cx = d.
+//
+// The arithmetic of their ends and roots is plain functions here; the windows run it on
+// the numbers they read back from their boxes, since every step of a worked solution reads
+// what the step before it wrote.
+
+namespace topics::absolute_value {
+
+// The sign shown before a number: "+" keeps it, "-" negates it.
+double Signed(bool plus, double v);
+
+// The numerators of the two ends over a: c ∓ b (the upper end) and −c ∓ b (the lower end),
+// b taken with the sign shown before it. The ends of |ax ± b| < c, the bounds of
+// |ax ± b| > c and the roots of |ax ± b| = c alike.
+struct Numerators {
+  double upper;
+  double lower;
+};
+Numerators EndNumerators(double b, bool plus, double c);
+
+// |ax ± b| ± cx = d split at the boundary x = −β/a (β: b with its sign, γ: c with its
+// sign). The first case, x ≥ −β/a, drops the bars: (a + γ) x = d − β; the second, x < −β/a,
+// turns the inside around: (−a + γ) x = d + β.
+struct LinearCase {
+  double coefficient;
+  double right;
+};
+double BoundaryNumerator(double b, bool plusB);
+LinearCase FirstCase(double a, double b, bool plusB, double c, bool plusC, double d);
+LinearCase SecondCase(double a, double b, bool plusB, double c, bool plusC, double d);
+
+// What a case gives: its root stands or lies outside the case, or (0x = 0) every x of the
+// case solves it. A zero coefficient is settled by its right side alone: no division.
+enum class Verdict { Stands, Rejected, EveryX };
+// The first case keeps roots at or above the boundary, the second those below it.
+Verdict FirstVerdict(LinearCase c, double root, double boundary);
+Verdict SecondVerdict(LinearCase c, double root, double boundary);
+
+}  // namespace topics::absolute_value
+
+// ------------------------------------------------------------------------ the windows
+
+#include <QString>
+#include <vector>
+
+#include "platform/basic.h"
+#include "topics/common/boxes.h"
+#include "topics/common/exercise.h"
+#include "topics/common/topic_window.h"
+
+namespace forms {
+class Surface;
+}
+
+namespace topics {
+
+// What the four windows share: the question row between its two bars, the sign labels on
+// one counter, the fraction ends reduced in their boxes, the guard on the coefficient a.
+class AbsoluteValueWindow : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  // Where hand-overs go; the program's board when null.
+  forms::Surface* board = nullptr;
+
+  // The counter of the sign labels (and of the inequality windows' relation label).
+  SignCounter& Signs() { return *signs_; }
+
+  // A fraction: numerator over its bar over the denominator, and the one box that stands
+  // in their place when the value is whole.
+  struct Fraction {
+    forms::TextBox* n;
+    forms::Line* bar;
+    forms::TextBox* d;
+    forms::TextBox* whole;
+    std::vector<forms::Control*> Parts() const { return {n, bar, d}; }
+  };
+
+ protected:
+  AbsoluteValueWindow(const QString& name, const QString& caption);
+
+  // A row laid out from its right end leftwards, the way the window reads.
+  class Row {
+   public:
+    explicit Row(double right, double gap = 0) : right_(right), gap_(gap) {}
+    // The left edge of the next control of that width.
+    double Next(double width) {
+      right_ -= width;
+      const double left = right_;
+      right_ -= gap_;
+      return left;
+    }
+    double Right() const { return right_; }
+
+   private:
+    double right_;
+    double gap_;
+  };
+
+  // One bar of the absolute value: a thick upright line.
+  forms::Line* AddBar(const QString& name, double x, double top, double height, platform::Colour colour,
+                      int widthPixels, QWidget* container = nullptr);
+
+  // A fraction whose boxes are `width` wide, its numerator at `top`, each box `boxHeight`
+  // high; the whole box covers the bar. Fraction boxes take the look's colours, the bar
+  // `barColour`.
+  Fraction AddFractionBoxes(const QString& numerator, const QString& bar, const QString& denominator,
+                            const QString& whole, double left, double top, double width, double boxHeight,
+                            platform::Colour barColour, QWidget* container = nullptr);
+
+  // A single sign, relation, bracket or comma: drawn as given, never mirrored.
+  forms::Label* AddSign(const QString& name, const QString& caption, double left, double top, double width,
+                        double height, QWidget* container = nullptr);
+  // The or-equal stroke under a relation label, slanted along the arm of its sign.
+  forms::Line* AddStroke(const QString& name, const forms::Label* relation, platform::Colour colour,
+                         QWidget* container = nullptr);
+
+  // mkyas1's counter outlives the window; the others keep their own.
+  void KeepSignsAcrossUnload(const QString& kind);
+  // A click on a sign label: the caption the counter holds, then the counter steps.
+  void StepSign(forms::Label* sign);
+  // The relation label's click: 0 shows the or-equal stroke, 1 hides it, then the step.
+  void ToggleOrEqual(forms::Line* stroke);
+  static bool IsPlus(const forms::Label* sign);
+
+  // The bound c never holds a negative number: a blank takes its place at once.
+  static void BlankIfNegative(forms::TextBox* box);
+
+  // Solve refused for its coefficient a: back to the question view, with the notice.
+  void RefuseSolve(const QString& notice);
+  static QString PositiveCoefficientNotice();
+
+  // The fraction in its boxes reduced (one pass from 23) and, when its value is whole,
+  // shown as one number in its whole box.
+  static bool ReduceEnd(const Fraction& f);
+  // The same, and a fraction that is not whole shows again over a whole box shown before.
+  static bool ReduceEndShowingEither(const Fraction& f);
+
+  virtual void ResetQuestion() = 0;
+  void HandOverNow();
+  void SetTextBoxesRightToLeft();  // KIT-PENDING
+
+ private:
+  SignCounter own_;
+  SignCounter* signs_ = &own_;
+};
+
+}  // namespace topics
