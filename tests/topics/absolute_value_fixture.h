@@ -79,6 +79,30 @@ inline void ExpectNoBadNumber(const forms::Form& w) {
   }
 }
 
+// What a control shows: its text (a box's or a label's) when visible.
+struct Seen {
+  QString text;
+  bool visible = true;
+};
+inline QString TextOf(QWidget* control) {
+  if (auto* box = qobject_cast<forms::TextBox*>(control)) return box->Text();
+  if (auto* label = qobject_cast<forms::Label*>(control)) return label->Caption();
+  return {};
+}
+// Controls named as the window names them; a hidden one's text is not looked at.
+inline void ExpectSeen(const QWidget& window, const std::vector<std::pair<const char*, Seen>>& expected) {
+  for (const auto& [name, seen] : expected) {
+    auto* control = window.findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->isVisibleTo(control->parentWidget()), seen.visible) << name;
+    if (seen.visible && !seen.text.isNull()) {
+      EXPECT_EQ(TextOf(control), seen.text) << name;
+    }
+  }
+}
+inline const Seen kHidden{QString(), false};
+inline const Seen kShown{QString(), true};
+
 // A loaded, shown window whose hand-overs go to a marked board and whose message boxes are
 // recorded.
 template <class Window>

@@ -21,49 +21,37 @@ void Pose(asgher& w, const QString& a, const QString& sign, const QString& b, co
   w.Line7->setVisible(orEqual);
 }
 
-struct Shown {
-  QString text;
-  bool visible;
-};
-void ExpectShows(std::initializer_list<std::pair<forms::Control*, Shown>> expected) {
-  for (const auto& [control, shown] : expected) {
-    const QString name = control->widget()->objectName();
-    EXPECT_EQ(control->Visible(), shown.visible) << name.toStdString();
-    if (!shown.visible) continue;
-    QString text;
-    if (auto* box = dynamic_cast<forms::TextBox*>(control)) text = box->Text();
-    if (auto* label = dynamic_cast<forms::Label*>(control)) text = label->Caption();
-    EXPECT_EQ(text, shown.text) << name.toStdString();
-  }
-}
+using abs_test::ExpectSeen;
+using abs_test::kHidden;
+using abs_test::kShown;
 
 TEST(Asgher, WorkedSolutions) {
   struct Case {
     const char *a, *sign, *b, *c;
     bool orEqual;
-    std::vector<std::pair<const char*, Shown>> shows;
+    std::vector<std::pair<const char*, abs_test::Seen>> shows;
   } cases[] = {
       // Ends that stay fractions, in step 3 and in the set row.
       {"2", "+", "2", "1", true,
        {{"Text14", {"-3", true}}, {"Text16", {"2", true}}, {"Text13", {"-1", true}}, {"Text15", {"2", true}},
-        {"Text18", {"", false}}, {"Text17", {"", false}}, {"Text21", {"-3", true}}, {"Text19", {"2", true}},
-        {"Text22", {"-1", true}}, {"Text20", {"2", true}}, {"Text8", {"", false}}, {"Text9", {"", false}}}},
+        {"Text18", kHidden}, {"Text17", kHidden}, {"Text21", {"-3", true}}, {"Text19", {"2", true}},
+        {"Text22", {"-1", true}}, {"Text20", {"2", true}}, {"Text8", kHidden}, {"Text9", kHidden}}},
       // The lower end whole, the upper a fraction; the closed interval's brackets.
       {"3", "+", "4", "2", true,
        {{"Text3", {"-2", true}}, {"Text7", {"-6", true}}, {"Text6", {"-2", true}}, {"Text18", {"-2", true}},
-        {"Text14", {"", false}}, {"Text13", {"-2", true}}, {"Text15", {"3", true}}, {"Label13", {"]", true}},
+        {"Text14", kHidden}, {"Text13", {"-2", true}}, {"Text15", {"3", true}}, {"Label13", {"]", true}},
         {"Text8", {"-2", true}}, {"Label12", {",", true}}, {"Text22", {"-2", true}}, {"Text20", {"3", true}},
-        {"Label11", {"[", true}}, {"Line8", {"", true}}, {"Line13", {"", true}}}},
+        {"Label11", {"[", true}}, {"Line8", kShown}, {"Line13", kShown}}},
       // The open one, and no strokes.
       {"3", "+", "4", "2", false,
-       {{"Label13", {"[", true}}, {"Label11", {"]", true}}, {"Line8", {"", false}}, {"Line10", {"", false}}}},
+       {{"Label13", {"[", true}}, {"Label11", {"]", true}}, {"Line8", kHidden}, {"Line10", kHidden}}},
       {"2", "-", "3", "1", true,
        {{"Text7", {"2", true}}, {"Text6", {"4", true}}, {"Text18", {"1", true}}, {"Text17", {"2", true}},
         {"Text8", {"1", true}}, {"Text9", {"2", true}}}},
       // a typed "1": no coefficient in step 1, no step 2.
       {"1", "-", "1", "2", false,
-       {{"Text11", {"", false}}, {"Text12", {"", false}}, {"Text6", {"", false}}, {"Text7", {"", false}},
-        {"Label9", {"", false}}, {"Line9", {"", false}}, {"Text3", {"-2", true}}, {"Text18", {"-1", true}},
+       {{"Text11", kHidden}, {"Text12", kHidden}, {"Text6", kHidden}, {"Text7", kHidden},
+        {"Label9", kHidden}, {"Line9", kHidden}, {"Text3", {"-2", true}}, {"Text18", {"-1", true}},
         {"Text17", {"3", true}}}},
       // 1.0 counts as any other a.
       {"1.0", "+", "2", "3", true, {{"Text11", {"1.0", true}}, {"Text12", {"1.0", true}}, {"Text8", {"-5", true}}}},
@@ -77,11 +65,7 @@ TEST(Asgher, WorkedSolutions) {
     EXPECT_TRUE(f.HandedOver());
     EXPECT_TRUE(f.w.Label18->Visible());
     EXPECT_FALSE(f.w.Label19->Visible());
-    for (const auto& [name, shown] : c.shows) {
-      auto* control = f.w.findChild<QWidget*>(name);
-      ASSERT_NE(control, nullptr) << name;
-      ExpectShows({{dynamic_cast<forms::Control*>(control), shown}});
-    }
+    ExpectSeen(f.w, c.shows);
     abs_test::ExpectNoBadNumber(f.w);
   }
 }
@@ -94,9 +78,9 @@ TEST(Asgher, DefaultsAndTheFirstSteps) {
   EXPECT_FALSE(w.Shape1->Visible());
   EXPECT_TRUE(w.Shape3->Visible());
   QTest::mouseClick(w.Command1, Qt::LeftButton);
-  ExpectShows({{w.Text3, {"-1", true}}, {w.Text11, {"2", true}}, {w.Label6, {"+", true}}, {w.Text4, {"3", true}},
-               {w.Text5, {"1", true}}, {w.Text7, {"-4", true}}, {w.Text6, {"-2", true}}, {w.Text18, {"-2", true}},
-               {w.Text17, {"-1", true}}, {w.Label11, {"[", true}}, {w.Label13, {"]", true}}});
+  ExpectSeen(w, {{"Text3", {"-1", true}}, {"Text11", {"2", true}}, {"Label6", {"+", true}}, {"Text4", {"3", true}},
+               {"Text5", {"1", true}}, {"Text7", {"-4", true}}, {"Text6", {"-2", true}}, {"Text18", {"-2", true}},
+               {"Text17", {"-1", true}}, {"Label11", {"[", true}}, {"Label13", {"]", true}}});
   // Any reset returns to the question view.
   w.Form_DblClick();
   EXPECT_FALSE(w.Shape1->Visible());
@@ -124,8 +108,8 @@ TEST(Asgher, StrictAgainstZeroIsTheEmptySet) {
   w.Line7->setVisible(true);
   w.Command1_Click();
   EXPECT_FALSE(w.Label19->Visible());
-  ExpectShows({{w.Label13, {"]", true}}, {w.Text21, {"-3", true}}, {w.Text19, {"2", true}}, {w.Text22, {"-3", true}},
-               {w.Text20, {"2", true}}, {w.Label11, {"[", true}}});
+  ExpectSeen(w, {{"Label13", {"]", true}}, {"Text21", {"-3", true}}, {"Text19", {"2", true}}, {"Text22", {"-3", true}},
+               {"Text20", {"2", true}}, {"Label11", {"[", true}}});
 }
 
 TEST(Asgher, AnEditOfAAloneLeavesNoOldWholeNumber) {
@@ -133,12 +117,12 @@ TEST(Asgher, AnEditOfAAloneLeavesNoOldWholeNumber) {
   asgher& w = f.w;
   Pose(w, "2", "+", "2", "2", true);
   w.Command1_Click();
-  ExpectShows({{w.Text18, {"-2", true}}, {w.Text8, {"-2", true}}, {w.Text17, {"0", true}}});
+  ExpectSeen(w, {{"Text18", {"-2", true}}, {"Text8", {"-2", true}}, {"Text17", {"0", true}}});
   abs_test::Type(w.Text10, "3");
   EXPECT_TRUE(w.Shape1->Visible());  // an edit of a resets nothing
   w.Command1_Click();
-  ExpectShows({{w.Text18, {"", false}}, {w.Text8, {"", false}}, {w.Text14, {"-4", true}}, {w.Text16, {"3", true}},
-               {w.Text21, {"-4", true}}, {w.Text19, {"3", true}}, {w.Text17, {"0", true}}, {w.Text9, {"0", true}}});
+  ExpectSeen(w, {{"Text18", kHidden}, {"Text8", kHidden}, {"Text14", {"-4", true}}, {"Text16", {"3", true}},
+               {"Text21", {"-4", true}}, {"Text19", {"3", true}}, {"Text17", {"0", true}}, {"Text9", {"0", true}}});
 }
 
 TEST(Asgher, CoefficientsThatAreNotPositiveAreRefused) {
@@ -183,7 +167,7 @@ TEST(Asgher, RandomExercise) {
   w.Command1_Click();
   f.Mark();
   w.Command5_Click();
-  ExpectShows({{w.Text2, {"3", true}}, {w.Text1, {"2", true}}, {w.Label3, {"-", true}}});
+  ExpectSeen(w, {{"Text2", {"3", true}}, {"Text1", {"2", true}}, {"Label3", {"-", true}}});
   EXPECT_EQ(w.Text10->Text(), "1");
   EXPECT_FALSE(w.Text10->Visible());
   EXPECT_FALSE(w.Shape1->Visible());
@@ -193,7 +177,7 @@ TEST(Asgher, RandomExercise) {
   // c below a keeps "+"; a shown again.
   platform::ScriptRnd({DrawOf(1, 1, 8), DrawOf(5, 1, 6), DrawOf(3, 1, 3)});
   w.Command5_Click();
-  ExpectShows({{w.Text2, {"1", true}}, {w.Text1, {"5", true}}, {w.Text10, {"3", true}}, {w.Label3, {"+", true}}});
+  ExpectSeen(w, {{"Text2", {"1", true}}, {"Text1", {"5", true}}, {"Text10", {"3", true}}, {"Label3", {"+", true}}});
 }
 
 TEST(Asgher, SignAndRelationShareOneCounter) {

@@ -66,7 +66,7 @@ AbsoluteValueWindow::Fraction AbsoluteValueWindow::AddFractionBoxes(
   f.bar->setBorderColor(barColour);
   f.bar->setBorderWidth(3);
   f.d = Hidden(AddBox(denominator, "2", left, barY + 45, width, boxHeight, container));
-  f.whole = Hidden(AddBox(whole, "2", left, barY - boxHeight / 2, width, boxHeight, container));
+  f.whole = whole.isEmpty() ? nullptr : Hidden(AddBox(whole, "2", left, barY - boxHeight / 2, width, boxHeight, container));
   return f;
 }
 

@@ -70,7 +70,7 @@ class AbsoluteValueWindow : public TopicWindow {
   SignCounter& Signs() { return *signs_; }
 
   // A fraction: numerator over its bar over the denominator, and the one box that stands
-  // in their place when the value is whole.
+  // in their place when the value is whole (if it has one).
   struct Fraction {
     forms::TextBox* n;
     forms::Line* bar;
@@ -105,7 +105,7 @@ class AbsoluteValueWindow : public TopicWindow {
                       int widthPixels, QWidget* container = nullptr);
 
   // A fraction whose boxes are `width` wide, its numerator at `top`, each box `boxHeight`
-  // high; the whole box covers the bar. Fraction boxes take the look's colours, the bar
+  // high; the whole box, unless its name is empty, covers the bar. Fraction boxes take the look's colours, the bar
   // `barColour`.
   Fraction AddFractionBoxes(const QString& numerator, const QString& bar, const QString& denominator,
                             const QString& whole, double left, double top, double width, double boxHeight,

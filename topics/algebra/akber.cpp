@@ -1,0 +1,319 @@
+#include "topics/algebra/akber.h"
+
+#include "platform/forms/input.h"
+#include "topics/common/boxes.h"
+
+namespace {
+
+QString U8(const char* s) { return QString::fromUtf8(s); }
+
+constexpr platform::Colour kOlive = platform::RGB(64, 64, 0);
+constexpr platform::Colour kRed = platform::RGB(255, 0, 0);
+constexpr platform::Colour kWhite = platform::RGB(255, 255, 255);
+constexpr platform::Colour kBlack = platform::RGB(0, 0, 0);
+constexpr platform::Colour kGreen = platform::RGB(0, 255, 0);
+constexpr platform::Colour kMagenta = platform::RGB(255, 0, 255);
+constexpr platform::Colour kPink = platform::RGB(255, 128, 255);
+constexpr platform::Colour kCyan = platform::RGB(0, 255, 255);
+constexpr platform::Colour kPaleCyan = platform::RGB(192, 255, 255);
+constexpr platform::Colour kLightBlue = platform::RGB(128, 192, 255);
+constexpr platform::Colour kLightYellow = platform::RGB(255, 255, 192);
+constexpr platform::Colour kLightGreen = platform::RGB(192, 255, 192);
+constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
+
+constexpr double kQuestionHeight = 1500;  // 54.75 pt boxes
+constexpr double kRow = 1300;             // 39.75 pt
+constexpr double kHeadTop = 2500, kRow1Top = 3700, kRow2Top = 5100, kRow3Top = 6450, kSetTop = 9000;
+constexpr double kBound = 1500, kBoundBox = 1080;
+constexpr double kLeftColumn = 9500, kRightColumn = 19400;
+
+}  // namespace
+
+akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
+  setBackColor(kBlack);
+
+  // The question strip and its buttons.
+  look.fore = kYellow;
+  Shape1 = AddShape("Shape1", forms::kShapeRectangle, 3600, 150, 13200, 2000);
+  Shape1->setBorderColor(kLightYellow);
+  Shape1->setBorderWidth(3);
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 17100, 150, 2700, 2000);
+  Shape2->setBorderColor(kLightYellow);
+  Shape2->setBorderWidth(3);
+  look.back = kOlive;
+  look.fore = kRed;
+  Frame1 = AddFrame("Frame1", 3700, 250, 13000, 1800);
+  Frame1->setBorderStyle(0);
+  {
+    Row row(11800);
+    const double top = 150;
+    const double labelTop = top + 150;
+    look.font = topics::ArabicBold(54.75);
+    Line1 = AddBar("Line1", row.Next(250) + 125, top, kQuestionHeight, kWhite, 5, Frame1);
+    Text11 = AddBox("Text11", "3", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
+    look.font = topics::ArabicBold(39.75);
+    Label2 = AddLabel("Label2", U8("س"), row.Next(800), labelTop, 800, kRow, Frame1);
+    Label3 = AddSign("Label3", "+", row.Next(700), labelTop, 700, kRow, Frame1);
+    look.font = topics::ArabicBold(54.75);
+    Text1 = AddBox("Text1", "3", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
+    Line2 = AddBar("Line2", row.Next(250) + 125, top, kQuestionHeight, kWhite, 5, Frame1);
+    look.font = topics::ArabicBold(39.75);
+    Label1 = AddSign("Label1", "<", row.Next(900), labelTop, 900, kRow, Frame1);
+    Line14 = AddStroke("Line14", Label1, kGreen, Frame1);
+    look.font = topics::ArabicBold(54.75);
+    Text2 = AddBox("Text2", "2", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
+  }
+  look.back = kLightGreen;
+  look.fore = kBlack;
+  look.font = topics::ArabicBold(18);
+  Command4 = AddButton("Command4", U8("عشوائى"), 17300, 300, 2300, 780);
+  Command1 = AddButton("Command1", U8("الحل"), 17300, 1220, 2300, 780);
+
+  // The solution, in two columns.
+  look.back = kBlack;
+  Shape3 = Hidden(AddShape("Shape3", forms::kShapeRectangle, 240, kHeadTop - 200, 19560, 11400 - kHeadTop));
+  Shape3->setBorderColor(kYellow);
+  Shape3->setBorderWidth(3);
+  Line3 = Hidden(AddLine("Line3", 10000, kRow1Top - 100, 10000, kRow3Top + 2300));
+  Line3->setBorderColor(kPink);
+  Line3->setBorderWidth(8);
+  look.font = topics::ArabicBold(39.75);
+  look.fore = kCyan;
+  Label15 = Hidden(AddLabel("Label15", U8("اما"), 4200, kHeadTop, 1500, kRow));
+  Label16 = Hidden(AddLabel("Label16", U8("او"), 14100, kHeadTop, 1500, kRow));
+  const double fractionMiddle = kRow3Top + kBoundBox + 45 - kRow / 2;
+  look.fore = kRed;
+  {
+    Row row(kLeftColumn);
+    Text12 = Hidden(AddBox("Text12", "", row.Next(1200), kRow1Top, 1200, kRow));
+    Label5 = Hidden(AddLabel("Label5", U8("س"), row.Next(800), kRow1Top, 800, kRow));
+    Label6 = Hidden(AddSign("Label6", "+", row.Next(700), kRow1Top, 700, kRow));
+    Text4 = Hidden(AddBox("Text4", "", row.Next(1200), kRow1Top, 1200, kRow));
+    Label7 = Hidden(AddSign("Label7", "<", row.Next(900), kRow1Top, 900, kRow));
+    Line8 = Hidden(AddStroke("Line8", Label7, kGreen));
+    Text5 = Hidden(AddBox("Text5", "", row.Next(1600), kRow1Top, 1600, kRow));
+  }
+  {
+    Row row(kLeftColumn);
+    Text13 = Hidden(AddBox("Text13", "", row.Next(1200), kRow2Top, 1200, kRow));
+    Label8 = Hidden(AddLabel("Label8", U8("س"), row.Next(800), kRow2Top, 800, kRow));
+    Label9 = Hidden(AddSign("Label9", "<", row.Next(900), kRow2Top, 900, kRow));
+    Line9 = Hidden(AddStroke("Line9", Label9, kGreen));
+    Text6 = Hidden(AddBox("Text6", "", row.Next(1600), kRow2Top, 1600, kRow));
+  }
+  {
+    Row row(kLeftColumn);
+    Label25 = Hidden(AddLabel("Label25", U8("س"), row.Next(800), fractionMiddle, 800, kRow));
+    Label24 = Hidden(AddSign("Label24", "<", row.Next(900), fractionMiddle, 900, kRow));
+    Line10 = Hidden(AddStroke("Line10", Label24, kGreen));
+    left = AddFractionBoxes("Text19", "Line5", "Text17", "", row.Next(kBound), kRow3Top, kBound,
+                            kBoundBox, kPink);
+  }
+  {
+    Row row(kRightColumn);
+    Text14 = Hidden(AddBox("Text14", "", row.Next(1200), kRow1Top, 1200, kRow));
+    Label13 = Hidden(AddLabel("Label13", U8("س"), row.Next(800), kRow1Top, 800, kRow));
+    Label12 = Hidden(AddSign("Label12", "+", row.Next(700), kRow1Top, 700, kRow));
+    Text8 = Hidden(AddBox("Text8", "", row.Next(1200), kRow1Top, 1200, kRow));
+    look.fore = kLightBlue;
+    Label4 = Hidden(AddSign("Label4", ">", row.Next(900), kRow1Top, 900, kRow));
+    Line11 = Hidden(AddStroke("Line11", Label4, kMagenta));
+    look.fore = kLightYellow;
+    Text3 = Hidden(AddBox("Text3", "", row.Next(1600), kRow1Top, 1600, kRow));
+  }
+  {
+    Row row(kRightColumn);
+    look.fore = kRed;
+    Text15 = Hidden(AddBox("Text15", "", row.Next(1200), kRow2Top, 1200, kRow));
+    Label14 = Hidden(AddLabel("Label14", U8("س"), row.Next(800), kRow2Top, 800, kRow));
+    look.fore = kLightBlue;
+    Label10 = Hidden(AddSign("Label10", ">", row.Next(900), kRow2Top, 900, kRow));
+    Line12 = Hidden(AddStroke("Line12", Label10, kMagenta));
+    look.fore = kLightYellow;
+    Text7 = Hidden(AddBox("Text7", "", row.Next(1600), kRow2Top, 1600, kRow));
+  }
+  {
+    Row row(kRightColumn);
+    look.fore = kRed;
+    Label22 = Hidden(AddLabel("Label22", U8("س"), row.Next(800), fractionMiddle, 800, kRow));
+    look.fore = kLightBlue;
+    Label23 = Hidden(AddSign("Label23", ">", row.Next(900), fractionMiddle, 900, kRow));
+    Line13 = Hidden(AddStroke("Line13", Label23, kMagenta));
+    look.fore = kLightYellow;
+    right = AddFractionBoxes("Text18", "Line4", "Text16", "", row.Next(kBound), kRow3Top, kBound,
+                             kBoundBox, kPink);
+  }
+
+  // The set row.
+  {
+    const double middle = kSetTop + kBoundBox + 45;
+    Row row(kRightColumn, 60);
+    look.fore = kWhite;
+    look.font = topics::ArabicBold(36, QStringLiteral("Andalus"));
+    Label21 = Hidden(AddLabel("Label21", U8("مجموعة الحل"), row.Next(3100), middle - 700, 3100, 1400));
+    look.fore = kGreen;
+    look.font = topics::ArabicBold(48, QStringLiteral("Andalus"));
+    Label19 = Hidden(AddLabel("Label19", U8("ح"), row.Next(900), middle - 1000, 900, 1900));
+    Label20 = Hidden(AddSign("Label20", "-", row.Next(600), middle - 1000, 600, 1900));
+    look.fore = kPaleCyan;
+    look.font = topics::ArabicBold(48);
+    Label17 = Hidden(AddSign("Label17", "[", row.Next(600), middle - 800, 600, 1600));
+    look.font = topics::ArabicBold(39.75);
+    look.fore = kRed;
+    first = AddFractionBoxes("Text9", "Line7", "Text21", "Text22", row.Next(kBound), kSetTop, kBound, kBoundBox,
+                             kPink);
+    look.fore = kPaleCyan;
+    look.font = topics::ArabicBold(48);
+    Label18 = Hidden(AddSign("Label18", ",", row.Next(500), middle - 800, 500, 1600));
+    look.font = topics::ArabicBold(39.75);
+    look.fore = kRed;
+    second = AddFractionBoxes("Text10", "Line6", "Text20", "Text23", row.Next(kBound), kSetTop, kBound, kBoundBox,
+                              kPink);
+    look.fore = kPaleCyan;
+    look.font = topics::ArabicBold(48);
+    Label11 = Hidden(AddSign("Label11", "]", row.Next(600), middle - 800, 600, 1600));
+  }
+
+  views.buttons = {Command4, Command1};
+  views.solution = {Shape3,  Line3,   Line4,   Line5,   Line6,   Line7,   Line8,   Line9,   Line10,  Line11,
+                    Line12,  Line13,  Label4,  Label5,  Label6,  Label7,  Label8,  Label9,  Label10, Label11,
+                    Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21,
+                    Label22, Label23, Label24, Label25, Text3,   Text4,   Text5,   Text6,   Text7,   Text8,
+                    Text9,   Text10,  Text12,  Text13,  Text14,  Text15,  Text16,  Text17,  Text18,  Text19,
+                    Text20,  Text21,  Text22,  Text23};
+
+  Label1->Click = [this] { Label1_Click(); };
+  Label3->Click = [this] { Label3_Click(); };
+  Text1->Change = [this] { Text1_Change(); };
+  Text2->Change = [this] { Text2_Change(); };
+  Text11->Change = [this] { Text11_Change(); };
+  Command1->Click = [this] { Command1_Click(); };
+  Command4->Click = [this] { Command4_Click(); };
+}
+
+void akber::Form_Load() {
+  Signs().setValue(0);
+  ResetQuestion();
+  SetTextBoxesRightToLeft();
+}
+
+void akber::Form_DblClick() { ResetQuestion(); }
+
+void akber::Form_MouseDown(int Button, int, float, float) {
+  if (Button == forms::kRightButton) Cls();
+}
+
+// A coefficient hidden by a draw stays hidden: only a later draw shows it.
+void akber::ResetQuestion() {
+  ResetTo(topics::ResetKind::HideSolution);
+  Frame1->setVisible(true);
+}
+
+void akber::Label1_Click() {
+  Cls();
+  ToggleOrEqual(Line14);
+  ResetQuestion();
+}
+
+void akber::Label3_Click() {
+  Cls();
+  StepSign(Label3);
+  ResetQuestion();
+}
+
+void akber::Text1_Change() {
+  Cls();
+  ResetQuestion();
+}
+
+void akber::Text2_Change() {
+  Cls();
+  BlankIfNegative(Text2);
+  ResetQuestion();
+}
+
+void akber::Text11_Change() {}
+
+void akber::Command1_Click() {
+  // The cases and the order of the bounds hold for a > 0 only.
+  if (!(topics::ReadBox(Text11) > 0)) {
+    RefuseSolve(PositiveCoefficientNotice());
+    return;
+  }
+  HideControls({Text22, Text23});
+
+  const bool orEqual = Line14->Visible();
+  for (auto* stroke : {Line8, Line9, Line10, Line11, Line12, Line13}) stroke->setVisible(orEqual);
+  // The removed interval is open where the set keeps its ends.
+  Label17->setCaption(orEqual ? "[" : "]");
+  Label11->setCaption(orEqual ? "]" : "[");
+
+  ShowControls({Shape3, Line3, Text3, Text4, Text5, Text8});
+  topics::WriteBox(Text3, -topics::ReadBox(Text2));
+  topics::WriteText(Text4, Text1->Text());
+  topics::WriteText(Text8, Text1->Text());
+  topics::WriteText(Text5, Text2->Text());
+  ShowControls({Label6, Label12});
+  Label6->setCaption(Label3->Caption());
+  Label12->setCaption(Label3->Caption());
+  ShowControls({Label4, Label5, Label7, Label13, Label15, Label16, Label22, Label23, Label24, Label25});
+
+  ShowControls({Text6, Text7, Label8, Label9, Label10, Label14});
+  const bool plus = IsPlus(Label6);
+  const double b = topics::ReadBox(Text4);
+  topics::WriteBox(Text6, topics::absolute_value::EndNumerators(b, plus, topics::ReadBox(Text5)).upper);
+  topics::WriteBox(Text7, topics::absolute_value::EndNumerators(b, plus, -topics::ReadBox(Text3)).lower);
+
+  ShowControls({Text9, Text10});
+  topics::WriteText(Text9, Text7->Text());
+  topics::WriteText(Text10, Text6->Text());
+  ShowControls({Label11, Label17, Label18, Label19, Label20, Label21});
+  for (auto* box : {Text12, Text13, Text14, Text15, Text16, Text17}) {
+    box->setVisible(true);
+    topics::WriteText(box, Text11->Text());
+  }
+  ShowControls({Text18, Text19, Line4, Line5});
+  topics::WriteText(Text18, Text7->Text());
+  topics::WriteText(Text19, Text6->Text());
+
+  // With a = 1 the rows read x alone, and the third rows would say it again.
+  if (Text11->Text() == QStringLiteral("1")) {
+    HideControls({Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19, Label22, Label23, Label24,
+                  Label25, Line4, Line5, Line10, Line13});
+  }
+
+  const bool fractions = Text16->Visible();
+  for (forms::Control* c : std::initializer_list<forms::Control*>{Text21, Text20, Text9, Text10, Line7, Line6})
+    c->setVisible(fractions);
+  topics::WriteText(Text21, Text16->Text());
+  topics::WriteText(Text20, Text17->Text());
+  topics::WriteText(Text9, Text18->Text());
+  topics::WriteText(Text10, Text19->Text());
+  for (const Fraction* bound : {&first, &second}) {
+    // Over a denominator of 1 left unshown, a bound that is not whole still shows its value.
+    if (!ReduceEnd(*bound) && !fractions) {
+      topics::WriteBox(bound->whole, topics::ReadBox(bound->n) / topics::ReadBox(bound->d));
+      bound->whole->setVisible(true);
+    }
+  }
+  HandOverNow();
+}
+
+void akber::Command4_Click() { NewProblem(); }
+
+void akber::NewProblem() {
+  ResetQuestion();
+  platform::Randomize();
+  do {
+    topics::WriteBox(Text1, topics::Draw(1, 8));
+    topics::WriteBox(Text2, topics::Draw(1, 6));
+    topics::WriteBox(Text11, topics::Draw(1, 4));
+  } while (Text11->Text() == Text1->Text());
+  Label3->setCaption(topics::ReadBox(Text2) >= topics::ReadBox(Text1) ? "-" : "+");
+  double b = topics::ReadBox(Text1), c = topics::ReadBox(Text2), a = topics::ReadBox(Text11);
+  topics::ReduceTogether(b, c, a);
+  topics::WriteBox(Text1, b);
+  topics::WriteBox(Text2, c);
+  topics::WriteBox(Text11, a);
+  Text11->setVisible(Text11->Text() != QStringLiteral("1"));
+}
