@@ -53,10 +53,10 @@ inline int64_t Whole(const QString& text) {
 }
 
 // What one fraction of a window shows: its whole box, or numerator over denominator with
-// the bar; nothing when neither stands.
+// the bar (whose visibility the windows' own tables check); nothing when neither stands.
 inline std::optional<R> Shown(const topics::AbsoluteValueWindow::Fraction& f) {
   const bool whole = f.whole->Visible();
-  const bool fraction = f.n->Visible() && f.d->Visible() && f.bar->Visible();
+  const bool fraction = f.n->Visible() && f.d->Visible();
   EXPECT_NE(whole, fraction) << f.n->objectName().toStdString() << ": one form only";
   if (whole) return R(Whole(f.whole->Text()));
   if (fraction) return R(Whole(f.n->Text()), Whole(f.d->Text()));

@@ -117,9 +117,9 @@ bool AbsoluteValueWindow::ReduceEnd(const Fraction& f) {
   return ShowWholeIfExact(ReadBox(f.n), ReadBox(f.d), f.Parts(), f.whole);
 }
 
-bool AbsoluteValueWindow::ReduceEndShowingEither(const Fraction& f) {
-  if (ReduceEnd(f)) return true;
-  ShowControls(f.Parts());
+bool AbsoluteValueWindow::ShowWholeOrFraction(const Fraction& f) {
+  if (ShowWholeIfExact(ReadBox(f.n), ReadBox(f.d), {f.n, f.d}, f.whole)) return true;
+  ShowControls({f.n, f.d});
   f.whole->setVisible(false);
   return false;
 }

@@ -136,8 +136,9 @@ class AbsoluteValueWindow : public TopicWindow {
   // The fraction in its boxes reduced (one pass from 23) and, when its value is whole,
   // shown as one number in its whole box.
   static bool ReduceEnd(const Fraction& f);
-  // The same, and a fraction that is not whole shows again over a whole box shown before.
-  static bool ReduceEndShowingEither(const Fraction& f);
+  // The fraction as it stands in its boxes: its whole box when the value is whole, else
+  // the fraction, hiding a whole box shown before. A zero denominator keeps the fraction.
+  static bool ShowWholeOrFraction(const Fraction& f);
 
   virtual void ResetQuestion() = 0;
   void HandOverNow();
