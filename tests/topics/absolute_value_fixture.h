@@ -13,7 +13,7 @@
 
 #include "platform/basic.h"
 #include "platform/services/msgbox.h"
-#include "tests/topics/marked_board.h"
+#include "tests/topics/fake_board.h"
 #include "topics/algebra/absolute_value.h"
 
 namespace abs_test {
@@ -54,12 +54,12 @@ inline int64_t Whole(const QString& text) {
 
 // What one fraction of a window shows: its whole box, or numerator over denominator with
 // the bar (whose visibility the windows' own tables check); nothing when neither stands.
-inline std::optional<R> Shown(const topics::AbsoluteValueWindow::Fraction& f) {
+inline std::optional<R> Shown(const topics::Fraction& f) {
   const bool whole = f.whole->Visible();
-  const bool fraction = f.n->Visible() && f.d->Visible();
-  EXPECT_NE(whole, fraction) << f.n->objectName().toStdString() << ": one form only";
+  const bool fraction = f.numerator->Visible() && f.denominator->Visible();
+  EXPECT_NE(whole, fraction) << f.numerator->objectName().toStdString() << ": one form only";
   if (whole) return R(Whole(f.whole->Text()));
-  if (fraction) return R(Whole(f.n->Text()), Whole(f.d->Text()));
+  if (fraction) return R(Whole(f.numerator->Text()), Whole(f.denominator->Text()));
   return std::nullopt;
 }
 
@@ -103,17 +103,17 @@ inline void ExpectSeen(const QWidget& window, const std::vector<std::pair<const 
 inline const Seen kHidden{QString(), false};
 inline const Seen kShown{QString(), true};
 
-// A loaded, shown window whose hand-overs go to a marked board and whose message boxes are
+// A loaded, shown window whose hand-overs go to a fake board and whose message boxes are
 // recorded.
 template <class Window>
 struct Fixture {
   services::FakeMessageBoxes messages;
-  MarkedBoard board;
+  FakeBoard board;
   Window w;
 
   Fixture() {
     services::SetMsgBox(&messages);
-    w.board = &board.surface;
+    w.board = &board;
     w.Load();
     w.show();
   }
@@ -121,8 +121,8 @@ struct Fixture {
     services::SetMsgBox(nullptr);
     platform::ClearScriptedRnd();
   }
-  bool HandedOver() const { return board.HandedOver(); }
-  void Mark() { board.Mark(); }
+  bool HandedOver() const { return board.handOvers > 0; }
+  void Mark() { board.handOvers = 0; }
 };
 
 // A scripted draw of whole numbers, each from its range lo..hi in the order drawn.

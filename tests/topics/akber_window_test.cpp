@@ -21,7 +21,7 @@ void Pose(akber& w, const QString& a, const QString& sign, const QString& b, con
   abs_test::Type(w.Text1, b);
   abs_test::Type(w.Text2, c);
   w.Label3->setCaption(sign);
-  w.Line14->setVisible(orEqual);
+  w.Relation1->SetOrEqual(orEqual);
 }
 
 // A draw of b, c and a, in the order the window draws them.
@@ -74,7 +74,7 @@ TEST(Akber, ADrawnOneHidesTheCoefficientUntilTheNextDraw) {
   F f;
   akber& w = f.w;
   EXPECT_EQ(w.Caption(), QString::fromUtf8("اكبر"));
-  w.Line14->setVisible(false);
+  w.Relation1->SetOrEqual(false);
   ScriptDraw(2, 5, 1);
   f.Mark();
   w.Command4_Click();

@@ -18,7 +18,7 @@ void Pose(asgher& w, const QString& a, const QString& sign, const QString& b, co
   abs_test::Type(w.Text1, b);
   abs_test::Type(w.Text2, c);
   w.Label3->setCaption(sign);
-  w.Line7->setVisible(orEqual);
+  w.Relation1->SetOrEqual(orEqual);
 }
 
 using abs_test::ExpectSeen;
@@ -105,7 +105,7 @@ TEST(Asgher, StrictAgainstZeroIsTheEmptySet) {
   EXPECT_EQ(w.Text16->Text(), "2");
 
   // With the stroke the one point -3/2 solves it.
-  w.Line7->setVisible(true);
+  w.Relation1->SetOrEqual(true);
   w.Command1_Click();
   EXPECT_FALSE(w.Label19->Visible());
   ExpectSeen(w, {{"Label13", {"]", true}}, {"Text21", {"-3", true}}, {"Text19", {"2", true}}, {"Text22", {"-3", true}},
@@ -159,7 +159,7 @@ TEST(Asgher, ANegativeBoundBecomesABlank) {
 TEST(Asgher, RandomExercise) {
   F f;
   asgher& w = f.w;
-  w.Line7->setVisible(false);
+  w.Relation1->SetOrEqual(false);
   using abs_test::DrawOf;
   // 2, 2, 2 is drawn again; 6, 4, 2 shares the factor 2.
   platform::ScriptRnd({DrawOf(2, 1, 8), DrawOf(2, 1, 6), DrawOf(2, 1, 3), DrawOf(6, 1, 8), DrawOf(4, 1, 6),

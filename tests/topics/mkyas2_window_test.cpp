@@ -184,7 +184,7 @@ TEST(Mkyas2, EveryDisplayedSolutionSolvesTheEquation) {
               EXPECT_EQ(inside(*boundary), R(0));
               EXPECT_EQ(abs_test::Shown(w.boundary2), boundary);
               struct Side {
-                const topics::AbsoluteValueWindow::Fraction& root;
+                const topics::Fraction& root;
                 forms::Label *rejected, *every;
                 bool first;
               };
@@ -193,7 +193,7 @@ TEST(Mkyas2, EveryDisplayedSolutionSolvesTheEquation) {
                 auto inCase = [&](R x) { return s.first ? *boundary <= x : x < *boundary; };
                 // Two points of the case's half-line.
                 const R p = s.first ? *boundary : *boundary - R(1, 2), q = s.first ? *boundary + R(1) : *boundary - R(1);
-                const bool rootShown = s.root.n->Visible() || s.root.whole->Visible();
+                const bool rootShown = s.root.numerator->Visible() || s.root.whole->Visible();
                 if (s.every->Visible()) {
                   EXPECT_FALSE(rootShown);
                   EXPECT_FALSE(s.rejected->Visible());

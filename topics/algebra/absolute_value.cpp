@@ -1,7 +1,5 @@
 #include "topics/algebra/absolute_value.h"
 
-#include <map>
-
 namespace topics::absolute_value {
 
 double Signed(bool plus, double v) { return plus ? v : -v; }
@@ -39,10 +37,6 @@ Verdict SecondVerdict(LinearCase c, double root, double boundary) {
 
 // ------------------------------------------------------------------------ the windows
 
-#include "platform/services/msgbox.h"
-#include "platform/settings.h"
-#include "topics/common/hand_over.h"
-
 namespace topics {
 
 AbsoluteValueWindow::AbsoluteValueWindow(const QString& name, const QString& caption)
@@ -56,46 +50,29 @@ forms::Line* AbsoluteValueWindow::AddBar(const QString& name, double x, double t
   return bar;
 }
 
-AbsoluteValueWindow::Fraction AbsoluteValueWindow::AddFractionBoxes(
-    const QString& numerator, const QString& bar, const QString& denominator, const QString& whole,
-    double left, double top, double width, double boxHeight, platform::Colour barColour, QWidget* container) {
-  Fraction f{};
-  f.n = Hidden(AddBox(numerator, "2", left, top, width, boxHeight, container));
-  const double barY = top + boxHeight + 45;
-  f.bar = Hidden(AddLine(bar, left + 60, barY, left + width - 60, barY, container));
+Fraction AbsoluteValueWindow::AddSolutionFraction(const QString& numerator, const QString& bar,
+                                                  const QString& denominator, const QString& whole, double left,
+                                                  double top, double width, double rowHeight,
+                                                  platform::Colour barColour, QWidget* container) {
+  const Fraction f = AddFraction(numerator, bar, denominator, whole, left, top, width, rowHeight, container);
   f.bar->setBorderColor(barColour);
   f.bar->setBorderWidth(3);
-  f.d = Hidden(AddBox(denominator, "2", left, barY + 45, width, boxHeight, container));
-  f.whole = whole.isEmpty() ? nullptr : Hidden(AddBox(whole, "2", left, barY - boxHeight / 2, width, boxHeight, container));
+  HideControls(f.Controls());
   return f;
 }
 
-forms::Label* AbsoluteValueWindow::AddSign(const QString& name, const QString& caption, double left, double top,
-                                           double width, double height, QWidget* container) {
-  const bool rtl = look.rightToLeft;
-  look.rightToLeft = false;
-  auto* label = AddLabel(name, caption, left, top, width, height, container);
-  look.rightToLeft = rtl;
-  return label;
+Relation* AbsoluteValueWindow::AddRelationIn(platform::Colour strokeColour, const QString& name,
+                                             const QString& strokeName, const QString& caption, double left,
+                                             double top, double width, double height, QWidget* container) {
+  Relation* r = AddRelation(name, strokeName, caption, left, top, width, height, container);
+  r->stroke()->setBorderColor(strokeColour);
+  r->stroke()->setBorderWidth(3);
+  return r;
 }
 
-forms::Line* AbsoluteValueWindow::AddStroke(const QString& name, const forms::Label* relation,
-                                            platform::Colour colour, QWidget* container) {
-  const double l = relation->Left(), t = relation->Top(), w = relation->Width(), h = relation->Height();
-  forms::Line* stroke = AddLine(name, l + w * 0.25, t + h * 0.78, l + w * 0.75, t + h * 0.62, container);
-  stroke->setBorderColor(colour);
-  stroke->setBorderWidth(3);
-  return stroke;
-}
-
-void AbsoluteValueWindow::KeepSignsAcrossUnload(const QString& kind) {
-  static std::map<QString, SignCounter> kept;
-  signs_ = &kept[kind];
-}
+void AbsoluteValueWindow::KeepSignsAcrossUnload(const QString& kind) { signs_ = &KeptSignCounter(kind); }
 
 void AbsoluteValueWindow::StepSign(forms::Label* sign) { sign->setCaption(Signs().StepSign()); }
-
-void AbsoluteValueWindow::ToggleOrEqual(forms::Line* stroke) { stroke->setVisible(Signs().Step() == 0); }
 
 bool AbsoluteValueWindow::IsPlus(const forms::Label* sign) { return sign->Caption() == QStringLiteral("+"); }
 
@@ -109,28 +86,19 @@ QString AbsoluteValueWindow::PositiveCoefficientNotice() {
 
 void AbsoluteValueWindow::RefuseSolve(const QString& notice) {
   ResetQuestion();
-  services::msgbox().MsgBox(notice, services::vbOKOnly | services::vbInformation, platform::DedicationCaption());
+  NoticeBox(notice);
 }
 
 bool AbsoluteValueWindow::ReduceEnd(const Fraction& f) {
-  ReduceInBoxes(f.n, f.d);
-  return ShowWholeIfExact(ReadBox(f.n), ReadBox(f.d), f.Parts(), f.whole);
+  ReduceInBoxes(f.numerator, f.denominator);
+  return ShowWholeIfExact(ReadBox(f.numerator), ReadBox(f.denominator), f.Controls(), f.whole);
 }
 
-bool AbsoluteValueWindow::ShowWholeOrFraction(const Fraction& f) {
-  if (ShowWholeIfExact(ReadBox(f.n), ReadBox(f.d), {f.n, f.d}, f.whole)) return true;
-  ShowControls({f.n, f.d});
-  f.whole->setVisible(false);
-  return false;
-}
-
-void AbsoluteValueWindow::SetTextBoxesRightToLeft() {  // KIT-PENDING
-  for (auto* box : findChildren<forms::TextBox*>()) box->setRightToLeft(true);
-}
-
-void AbsoluteValueWindow::HandOverNow() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
+void AbsoluteValueWindow::CopyFraction(const Fraction& to, const Fraction& from) {
+  TakeTextAndVisibility(to.numerator, from.numerator);
+  TakeTextAndVisibility(to.denominator, from.denominator);
+  TakeTextAndVisibility(to.whole, from.whole);
+  TakeVisibility(to.bar, from.bar);
 }
 
 }  // namespace topics

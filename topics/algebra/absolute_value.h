@@ -44,40 +44,23 @@ Verdict SecondVerdict(LinearCase c, double root, double boundary);
 // ------------------------------------------------------------------------ the windows
 
 #include <QString>
-#include <vector>
 
-#include "platform/basic.h"
 #include "topics/common/boxes.h"
 #include "topics/common/exercise.h"
+#include "topics/common/relation.h"
 #include "topics/common/topic_window.h"
-
-namespace forms {
-class Surface;
-}
 
 namespace topics {
 
 // What the four windows share: the question row between its two bars, the sign labels on
-// one counter, the fraction ends reduced in their boxes, the guard on the coefficient a.
+// one counter, the relations with their or-equal strokes, the fraction ends reduced in
+// their boxes, and the guard on the coefficient a.
 class AbsoluteValueWindow : public TopicWindow {
   Q_OBJECT
 
  public:
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
-
   // The counter of the sign labels (and of the inequality windows' relation label).
   SignCounter& Signs() { return *signs_; }
-
-  // A fraction: numerator over its bar over the denominator, and the one box that stands
-  // in their place when the value is whole (if it has one).
-  struct Fraction {
-    forms::TextBox* n;
-    forms::Line* bar;
-    forms::TextBox* d;
-    forms::TextBox* whole;
-    std::vector<forms::Control*> Parts() const { return {n, bar, d}; }
-  };
 
  protected:
   AbsoluteValueWindow(const QString& name, const QString& caption);
@@ -103,27 +86,19 @@ class AbsoluteValueWindow : public TopicWindow {
   // One bar of the absolute value: a thick upright line.
   forms::Line* AddBar(const QString& name, double x, double top, double height, platform::Colour colour,
                       int widthPixels, QWidget* container = nullptr);
-
-  // A fraction whose boxes are `width` wide, its numerator at `top`, each box `boxHeight`
-  // high; the whole box, unless its name is empty, covers the bar. Fraction boxes take the look's colours, the bar
-  // `barColour`.
-  Fraction AddFractionBoxes(const QString& numerator, const QString& bar, const QString& denominator,
-                            const QString& whole, double left, double top, double width, double boxHeight,
-                            platform::Colour barColour, QWidget* container = nullptr);
-
-  // A single sign, relation, bracket or comma: drawn as given, never mirrored.
-  forms::Label* AddSign(const QString& name, const QString& caption, double left, double top, double width,
-                        double height, QWidget* container = nullptr);
-  // The or-equal stroke under a relation label, slanted along the arm of its sign.
-  forms::Line* AddStroke(const QString& name, const forms::Label* relation, platform::Colour colour,
-                         QWidget* container = nullptr);
+  // A fraction of the worked solution, hidden until Solve; its bar in `barColour`.
+  Fraction AddSolutionFraction(const QString& numerator, const QString& bar, const QString& denominator,
+                               const QString& whole, double left, double top, double width, double rowHeight,
+                               platform::Colour barColour, QWidget* container = nullptr);
+  // A relation glyph whose stroke takes the colour given.
+  Relation* AddRelationIn(platform::Colour strokeColour, const QString& name, const QString& strokeName,
+                          const QString& caption, double left, double top, double width, double height,
+                          QWidget* container = nullptr);
 
   // mkyas1's counter outlives the window; the others keep their own.
   void KeepSignsAcrossUnload(const QString& kind);
   // A click on a sign label: the caption the counter holds, then the counter steps.
   void StepSign(forms::Label* sign);
-  // The relation label's click: 0 shows the or-equal stroke, 1 hides it, then the step.
-  void ToggleOrEqual(forms::Line* stroke);
   static bool IsPlus(const forms::Label* sign);
 
   // The bound c never holds a negative number: a blank takes its place at once.
@@ -136,13 +111,10 @@ class AbsoluteValueWindow : public TopicWindow {
   // The fraction in its boxes reduced (one pass from 23) and, when its value is whole,
   // shown as one number in its whole box.
   static bool ReduceEnd(const Fraction& f);
-  // The fraction as it stands in its boxes: its whole box when the value is whole, else
-  // the fraction, hiding a whole box shown before. A zero denominator keeps the fraction.
-  static bool ShowWholeOrFraction(const Fraction& f);
+  // `to` shows what `from` shows: its texts, and which of its forms.
+  static void CopyFraction(const Fraction& to, const Fraction& from);
 
   virtual void ResetQuestion() = 0;
-  void HandOverNow();
-  void SetTextBoxesRightToLeft();  // KIT-PENDING
 
  private:
   SignCounter own_;

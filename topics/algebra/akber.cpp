@@ -1,7 +1,8 @@
 #include "topics/algebra/akber.h"
 
+#include <tuple>
+
 #include "platform/forms/input.h"
-#include "topics/common/boxes.h"
 
 namespace {
 
@@ -31,6 +32,16 @@ constexpr double kLeftColumn = 9500, kRightColumn = 19400;
 
 akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
   setBackColor(kBlack);
+  // The third rows' fractions have no whole box: a whole bound shows in the set row only.
+  auto thirdRowFraction = [this](const char* numerator, const char* bar, const char* denominator, double left) {
+    auto* n = Hidden(AddBox(numerator, "", left, kRow3Top, kBound, kBoundBox));
+    const double barY = kRow3Top + kBoundBox + 45;
+    auto* line = Hidden(AddLine(bar, left + 60, barY, left + kBound - 60, barY));
+    line->setBorderColor(kPink);
+    line->setBorderWidth(4);
+    auto* d = Hidden(AddBox(denominator, "", left, barY + 45, kBound, kBoundBox));
+    return std::tuple{n, line, d};
+  };
 
   // The question strip and its buttons.
   look.fore = kYellow;
@@ -53,16 +64,18 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
     Text11 = AddBox("Text11", "3", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
     look.font = topics::ArabicBold(39.75);
     Label2 = AddLabel("Label2", U8("س"), row.Next(800), labelTop, 800, kRow, Frame1);
-    Label3 = AddSign("Label3", "+", row.Next(700), labelTop, 700, kRow, Frame1);
+    Label3 = AddGlyph("Label3", "+", row.Next(700), labelTop, 700, kRow, Frame1);
     look.font = topics::ArabicBold(54.75);
     Text1 = AddBox("Text1", "3", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
     Line2 = AddBar("Line2", row.Next(250) + 125, top, kQuestionHeight, kWhite, 5, Frame1);
     look.font = topics::ArabicBold(39.75);
-    Label1 = AddSign("Label1", "<", row.Next(900), labelTop, 900, kRow, Frame1);
-    Line14 = AddStroke("Line14", Label1, kGreen, Frame1);
+    Relation1 = AddRelationIn(kGreen, "Label1", "Line14", "<", row.Next(900), labelTop, 900, kRow, Frame1);
     look.font = topics::ArabicBold(54.75);
     Text2 = AddBox("Text2", "2", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
   }
+  Label1 = Relation1->label();
+  Line14 = Relation1->stroke();
+  Relation1->SetOrEqual(true);
   look.back = kLightGreen;
   look.fore = kBlack;
   look.font = topics::ArabicBold(18);
@@ -87,37 +100,32 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
     Row row(kLeftColumn);
     Text12 = Hidden(AddBox("Text12", "", row.Next(1200), kRow1Top, 1200, kRow));
     Label5 = Hidden(AddLabel("Label5", U8("س"), row.Next(800), kRow1Top, 800, kRow));
-    Label6 = Hidden(AddSign("Label6", "+", row.Next(700), kRow1Top, 700, kRow));
+    Label6 = Hidden(AddGlyph("Label6", "+", row.Next(700), kRow1Top, 700, kRow));
     Text4 = Hidden(AddBox("Text4", "", row.Next(1200), kRow1Top, 1200, kRow));
-    Label7 = Hidden(AddSign("Label7", "<", row.Next(900), kRow1Top, 900, kRow));
-    Line8 = Hidden(AddStroke("Line8", Label7, kGreen));
+    Relation7 = AddRelationIn(kGreen, "Label7", "Line8", "<", row.Next(900), kRow1Top, 900, kRow);
     Text5 = Hidden(AddBox("Text5", "", row.Next(1600), kRow1Top, 1600, kRow));
   }
   {
     Row row(kLeftColumn);
     Text13 = Hidden(AddBox("Text13", "", row.Next(1200), kRow2Top, 1200, kRow));
     Label8 = Hidden(AddLabel("Label8", U8("س"), row.Next(800), kRow2Top, 800, kRow));
-    Label9 = Hidden(AddSign("Label9", "<", row.Next(900), kRow2Top, 900, kRow));
-    Line9 = Hidden(AddStroke("Line9", Label9, kGreen));
+    Relation9 = AddRelationIn(kGreen, "Label9", "Line9", "<", row.Next(900), kRow2Top, 900, kRow);
     Text6 = Hidden(AddBox("Text6", "", row.Next(1600), kRow2Top, 1600, kRow));
   }
   {
     Row row(kLeftColumn);
     Label25 = Hidden(AddLabel("Label25", U8("س"), row.Next(800), fractionMiddle, 800, kRow));
-    Label24 = Hidden(AddSign("Label24", "<", row.Next(900), fractionMiddle, 900, kRow));
-    Line10 = Hidden(AddStroke("Line10", Label24, kGreen));
-    left = AddFractionBoxes("Text19", "Line5", "Text17", "", row.Next(kBound), kRow3Top, kBound,
-                            kBoundBox, kPink);
+    Relation24 = AddRelationIn(kGreen, "Label24", "Line10", "<", row.Next(900), fractionMiddle, 900, kRow);
+    std::tie(Text19, Line5, Text17) = thirdRowFraction("Text19", "Line5", "Text17", row.Next(kBound));
   }
   {
     Row row(kRightColumn);
     Text14 = Hidden(AddBox("Text14", "", row.Next(1200), kRow1Top, 1200, kRow));
     Label13 = Hidden(AddLabel("Label13", U8("س"), row.Next(800), kRow1Top, 800, kRow));
-    Label12 = Hidden(AddSign("Label12", "+", row.Next(700), kRow1Top, 700, kRow));
+    Label12 = Hidden(AddGlyph("Label12", "+", row.Next(700), kRow1Top, 700, kRow));
     Text8 = Hidden(AddBox("Text8", "", row.Next(1200), kRow1Top, 1200, kRow));
     look.fore = kLightBlue;
-    Label4 = Hidden(AddSign("Label4", ">", row.Next(900), kRow1Top, 900, kRow));
-    Line11 = Hidden(AddStroke("Line11", Label4, kMagenta));
+    Relation4 = AddRelationIn(kMagenta, "Label4", "Line11", ">", row.Next(900), kRow1Top, 900, kRow);
     look.fore = kLightYellow;
     Text3 = Hidden(AddBox("Text3", "", row.Next(1600), kRow1Top, 1600, kRow));
   }
@@ -127,8 +135,7 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
     Text15 = Hidden(AddBox("Text15", "", row.Next(1200), kRow2Top, 1200, kRow));
     Label14 = Hidden(AddLabel("Label14", U8("س"), row.Next(800), kRow2Top, 800, kRow));
     look.fore = kLightBlue;
-    Label10 = Hidden(AddSign("Label10", ">", row.Next(900), kRow2Top, 900, kRow));
-    Line12 = Hidden(AddStroke("Line12", Label10, kMagenta));
+    Relation10 = AddRelationIn(kMagenta, "Label10", "Line12", ">", row.Next(900), kRow2Top, 900, kRow);
     look.fore = kLightYellow;
     Text7 = Hidden(AddBox("Text7", "", row.Next(1600), kRow2Top, 1600, kRow));
   }
@@ -137,11 +144,9 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
     look.fore = kRed;
     Label22 = Hidden(AddLabel("Label22", U8("س"), row.Next(800), fractionMiddle, 800, kRow));
     look.fore = kLightBlue;
-    Label23 = Hidden(AddSign("Label23", ">", row.Next(900), fractionMiddle, 900, kRow));
-    Line13 = Hidden(AddStroke("Line13", Label23, kMagenta));
+    Relation23 = AddRelationIn(kMagenta, "Label23", "Line13", ">", row.Next(900), fractionMiddle, 900, kRow);
     look.fore = kLightYellow;
-    right = AddFractionBoxes("Text18", "Line4", "Text16", "", row.Next(kBound), kRow3Top, kBound,
-                             kBoundBox, kPink);
+    std::tie(Text18, Line4, Text16) = thirdRowFraction("Text18", "Line4", "Text16", row.Next(kBound));
   }
 
   // The set row.
@@ -154,33 +159,35 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
     look.fore = kGreen;
     look.font = topics::ArabicBold(48, QStringLiteral("Andalus"));
     Label19 = Hidden(AddLabel("Label19", U8("ح"), row.Next(900), middle - 1000, 900, 1900));
-    Label20 = Hidden(AddSign("Label20", "-", row.Next(600), middle - 1000, 600, 1900));
+    Label20 = Hidden(AddGlyph("Label20", "-", row.Next(600), middle - 1000, 600, 1900));
     look.fore = kPaleCyan;
     look.font = topics::ArabicBold(48);
-    Label17 = Hidden(AddSign("Label17", "[", row.Next(600), middle - 800, 600, 1600));
+    Label17 = Hidden(AddGlyph("Label17", "[", row.Next(600), middle - 800, 600, 1600));
     look.font = topics::ArabicBold(39.75);
     look.fore = kRed;
-    first = AddFractionBoxes("Text9", "Line7", "Text21", "Text22", row.Next(kBound), kSetTop, kBound, kBoundBox,
-                             kPink);
+    first = AddSolutionFraction("Text9", "Line7", "Text21", "Text22", row.Next(kBound), kSetTop, kBound, kBoundBox,
+                                kPink);
     look.fore = kPaleCyan;
     look.font = topics::ArabicBold(48);
-    Label18 = Hidden(AddSign("Label18", ",", row.Next(500), middle - 800, 500, 1600));
+    Label18 = Hidden(AddGlyph("Label18", ",", row.Next(500), middle - 800, 500, 1600));
     look.font = topics::ArabicBold(39.75);
     look.fore = kRed;
-    second = AddFractionBoxes("Text10", "Line6", "Text20", "Text23", row.Next(kBound), kSetTop, kBound, kBoundBox,
-                              kPink);
+    second = AddSolutionFraction("Text10", "Line6", "Text20", "Text23", row.Next(kBound), kSetTop, kBound,
+                                 kBoundBox, kPink);
     look.fore = kPaleCyan;
     look.font = topics::ArabicBold(48);
-    Label11 = Hidden(AddSign("Label11", "]", row.Next(600), middle - 800, 600, 1600));
+    Label11 = Hidden(AddGlyph("Label11", "]", row.Next(600), middle - 800, 600, 1600));
   }
+  for (auto* r : {Relation7, Relation9, Relation24, Relation4, Relation10, Relation23}) Hidden(r->label());
 
   views.buttons = {Command4, Command1};
-  views.solution = {Shape3,  Line3,   Line4,   Line5,   Line6,   Line7,   Line8,   Line9,   Line10,  Line11,
-                    Line12,  Line13,  Label4,  Label5,  Label6,  Label7,  Label8,  Label9,  Label10, Label11,
+  views.solution = {Shape3,  Line3,   Line4,   Line5,   Line6,   Line7,   Label5,  Label6,  Label8,  Label11,
                     Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21,
-                    Label22, Label23, Label24, Label25, Text3,   Text4,   Text5,   Text6,   Text7,   Text8,
-                    Text9,   Text10,  Text12,  Text13,  Text14,  Text15,  Text16,  Text17,  Text18,  Text19,
-                    Text20,  Text21,  Text22,  Text23};
+                    Label22, Label25, Text3,   Text4,   Text5,   Text6,   Text7,   Text8,   Text9,   Text10,
+                    Text12,  Text13,  Text14,  Text15,  Text16,  Text17,  Text18,  Text19,  Text20,  Text21,
+                    Text22,  Text23};
+  for (auto* r : {Relation7, Relation9, Relation24, Relation4, Relation10, Relation23})
+    views.solution.push_back(r->label());
 
   Label1->Click = [this] { Label1_Click(); };
   Label3->Click = [this] { Label3_Click(); };
@@ -211,7 +218,7 @@ void akber::ResetQuestion() {
 
 void akber::Label1_Click() {
   Cls();
-  ToggleOrEqual(Line14);
+  Relation1->ToggleOrEqual(Signs());
   ResetQuestion();
 }
 
@@ -240,13 +247,12 @@ void akber::Command1_Click() {
     RefuseSolve(PositiveCoefficientNotice());
     return;
   }
+  // After an edit of a alone no whole bound of the earlier solution may stand.
   HideControls({Text22, Text23});
 
-  const bool orEqual = Line14->Visible();
-  for (auto* stroke : {Line8, Line9, Line10, Line11, Line12, Line13}) stroke->setVisible(orEqual);
-  // The removed interval is open where the set keeps its ends.
-  Label17->setCaption(orEqual ? "[" : "]");
-  Label11->setCaption(orEqual ? "]" : "[");
+  for (auto* r : {Relation7, Relation9, Relation24, Relation4, Relation10, Relation23}) r->TakeStrokeOf(*Relation1);
+  // The interval taken away is closed for the strict relation, open with the stroke.
+  topics::SetInterval(Label17, Label11, !Relation1->OrEqual());
 
   ShowControls({Shape3, Line3, Text3, Text4, Text5, Text8});
   topics::WriteBox(Text3, -topics::ReadBox(Text2));
@@ -256,9 +262,10 @@ void akber::Command1_Click() {
   ShowControls({Label6, Label12});
   Label6->setCaption(Label3->Caption());
   Label12->setCaption(Label3->Caption());
-  ShowControls({Label4, Label5, Label7, Label13, Label15, Label16, Label22, Label23, Label24, Label25});
+  ShowControls({Relation4->label(), Label5, Relation7->label(), Label13, Label15, Label16, Label22,
+                Relation23->label(), Relation24->label(), Label25});
 
-  ShowControls({Text6, Text7, Label8, Label9, Label10, Label14});
+  ShowControls({Text6, Text7, Label8, Relation9->label(), Relation10->label(), Label14});
   const bool plus = IsPlus(Label6);
   const double b = topics::ReadBox(Text4);
   topics::WriteBox(Text6, topics::absolute_value::EndNumerators(b, plus, topics::ReadBox(Text5)).upper);
@@ -277,22 +284,21 @@ void akber::Command1_Click() {
   topics::WriteText(Text19, Text6->Text());
 
   // With a = 1 the rows read x alone, and the third rows would say it again.
-  if (Text11->Text() == QStringLiteral("1")) {
-    HideControls({Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19, Label22, Label23, Label24,
-                  Label25, Line4, Line5, Line10, Line13});
+  if (topics::TextIs(Text11, "1")) {
+    HideControls({Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19, Label22, Relation23->label(),
+                  Relation24->label(), Label25, Line4, Line5});
   }
 
-  const bool fractions = Text16->Visible();
   for (forms::Control* c : std::initializer_list<forms::Control*>{Text21, Text20, Text9, Text10, Line7, Line6})
-    c->setVisible(fractions);
+    topics::TakeVisibility(c, Text16);
   topics::WriteText(Text21, Text16->Text());
   topics::WriteText(Text20, Text17->Text());
   topics::WriteText(Text9, Text18->Text());
   topics::WriteText(Text10, Text19->Text());
-  for (const Fraction* bound : {&first, &second}) {
+  for (const topics::Fraction* bound : {&first, &second}) {
     // Over a denominator of 1 left unshown, a bound that is not whole still shows its value.
-    if (!ReduceEnd(*bound) && !fractions) {
-      topics::WriteBox(bound->whole, topics::ReadBox(bound->n) / topics::ReadBox(bound->d));
+    if (!ReduceEnd(*bound) && !Text16->Visible()) {
+      topics::WriteBox(bound->whole, topics::ReadBox(bound->numerator) / topics::ReadBox(bound->denominator));
       bound->whole->setVisible(true);
     }
   }
@@ -310,10 +316,6 @@ void akber::NewProblem() {
     topics::WriteBox(Text11, topics::Draw(1, 4));
   } while (Text11->Text() == Text1->Text());
   Label3->setCaption(topics::ReadBox(Text2) >= topics::ReadBox(Text1) ? "-" : "+");
-  double b = topics::ReadBox(Text1), c = topics::ReadBox(Text2), a = topics::ReadBox(Text11);
-  topics::ReduceTogether(b, c, a);
-  topics::WriteBox(Text1, b);
-  topics::WriteBox(Text2, c);
-  topics::WriteBox(Text11, a);
-  Text11->setVisible(Text11->Text() != QStringLiteral("1"));
+  topics::ReduceTogetherInBoxes(Text1, Text2, Text11);
+  topics::ShowUnlessTextIs(Text11, "1");
 }

@@ -1,4 +1,8 @@
+#include "topics/algebra/akber.h"
+#include "topics/algebra/asgher.h"
 #include "topics/algebra/five.h"
+#include "topics/algebra/mkyas1.h"
+#include "topics/algebra/mkyas2.h"
 #include "topics/algebra/one.h"
 #include "topics/algebra/yyy.h"
 #include "topics/algebra/yyyy.h"
@@ -18,6 +22,14 @@ void RegisterAlgebraWindows(TopicRegistry& registry) {
   registry.Add("yyy", AlgebraSubject(), QString::fromUtf8("متتابعة حسابية بوسط هندسى"), [] { return new yyy; },
                SolveScript().Click("Command1"));
   registry.Add("five", AlgebraSubject(), QString::fromUtf8("الاوساط الحسابية"), [] { return new five; },
+               SolveScript().Click("Command1"));
+  registry.Add("asgher", AlgebraSubject(), QString::fromUtf8("اصغر"), [] { return new asgher; },
+               SolveScript().Click("Command1"));
+  registry.Add("akber", AlgebraSubject(), QString::fromUtf8("اكبر"), [] { return new akber; },
+               SolveScript().Click("Command1"));
+  registry.Add("mkyas1", AlgebraSubject(), QString::fromUtf8("معادلة1"), [] { return new mkyas1; },
+               SolveScript().Click("Command1"));
+  registry.Add("mkyas2", AlgebraSubject(), QString::fromUtf8("معادلة2"), [] { return new mkyas2; },
                SolveScript().Click("Command1"));
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/forms/input.h"
 #include "platform/settings.h"
-#include "topics/common/boxes.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
     Line1 = AddBar("Line1", row.Next(250) + 125, top, height, kDarkRed, 6, Frame1);
     Text1 = AddBox("Text1", "2", row.Next(1200), top, 1200, height, Frame1);
     Text2 = AddBox("Text2", U8("س"), row.Next(900), top, 900, height, Frame1);
-    Label3 = AddSign("Label3", "+", row.Next(800), top, 800, height, Frame1);
+    Label3 = AddGlyph("Label3", "+", row.Next(800), top, 800, height, Frame1);
     Text4 = AddBox("Text4", "3", row.Next(1200), top, 1200, height, Frame1);
     Line2 = AddBar("Line2", row.Next(250) + 125, top, height, kDarkRed, 6, Frame1);
     Text5 = AddBox("Text5", "=", row.Next(900), top, 900, height, Frame1);
@@ -93,7 +92,7 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
     forms::TextBox **a, **x, **sign, **b, **eq, **c;
     forms::TextBox **a2, **x2, **eq2, **right2;
     forms::TextBox **x3, **eq3;
-    Fraction* root;
+    topics::Fraction* root;
     const char* names[12];
     const char* rootNames[4];
   };
@@ -125,7 +124,7 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
       const double middle = kRow3Top + kRootBox + 40 - 600;
       *k.x3 = Hidden(AddBox(k.names[10], U8("س"), row.Next(900), middle, 900, 1200));
       *k.eq3 = Hidden(AddBox(k.names[11], "=", row.Next(800), middle, 800, 1200));
-      *k.root = AddFractionBoxes(k.rootNames[0], k.rootNames[1], k.rootNames[2], k.rootNames[3], row.Next(1900),
+      *k.root = AddSolutionFraction(k.rootNames[0], k.rootNames[1], k.rootNames[2], k.rootNames[3], row.Next(1900),
                                  kRow3Top, 1900, kRootBox, fore);
     }
   };
@@ -205,16 +204,16 @@ void mkyas1::Command1_Click() {
   topics::WriteBox(Text26, moved(Text15, Text16, Text18));
 
   ShowControls({Text27, Text28, Text30, Text31});
-  ShowControls(root1.Parts());
-  ShowControls(root2.Parts());
+  ShowControls(root1.Controls());
+  ShowControls(root2.Controls());
   topics::WriteText(Text29, Text22->Text());
   topics::WriteText(Text33, Text19->Text());
   topics::WriteText(Text32, Text26->Text());
   topics::WriteText(Text34, Text23->Text());
   topics::ReduceInBoxes(Text29, Text33);
   topics::ReduceInBoxes(Text32, Text34);
-  topics::ShowWholeIfExact(topics::ReadBox(Text32), topics::ReadBox(Text34), root2.Parts(), Text35);
-  topics::ShowWholeIfExact(topics::ReadBox(Text29), topics::ReadBox(Text33), root1.Parts(), Text3);
+  topics::ShowWholeIfExact(topics::ReadBox(Text32), topics::ReadBox(Text34), root2.Controls(), Text35);
+  topics::ShowWholeIfExact(topics::ReadBox(Text29), topics::ReadBox(Text33), root1.Controls(), Text3);
   HandOverNow();
 }
 

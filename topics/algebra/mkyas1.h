@@ -25,10 +25,10 @@ class mkyas1 : public topics::AbsoluteValueWindow {
   forms::TextBox *Text13, *Text14, *Text15, *Text16, *Text17, *Text18;
   forms::TextBox *Text19, *Text20, *Text21, *Text22, *Text23, *Text24, *Text25, *Text26;
   forms::TextBox *Text27, *Text28, *Text30, *Text31;
-  Fraction root1;  // Text29 over Text33, Line3; Text3
-  Fraction root2;  // Text32 over Text34, Line4; Text35
-  forms::TextBox *&Text29 = root1.n, *&Text33 = root1.d, *&Text3 = root1.whole;
-  forms::TextBox *&Text32 = root2.n, *&Text34 = root2.d, *&Text35 = root2.whole;
+  topics::Fraction root1;  // Text29 over Text33, Line3; Text3
+  topics::Fraction root2;  // Text32 over Text34, Line4; Text35
+  forms::TextBox *&Text29 = root1.numerator, *&Text33 = root1.denominator, *&Text3 = root1.whole;
+  forms::TextBox *&Text32 = root2.numerator, *&Text34 = root2.denominator, *&Text35 = root2.whole;
   forms::Line *&Line3 = root1.bar, *&Line4 = root2.bar;
 
   void Form_Load() override;

@@ -43,13 +43,13 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     Line1 = AddBar("Line1", row.Next(220) + 110, top, h, kRed, 5, Frame1);
     Text1 = AddBox("Text1", "2", row.Next(1100), top, 1100, h, Frame1);
     Label1 = AddLabel("Label1", U8("س"), row.Next(800), top, 800, h, Frame1);
-    Label2 = AddSign("Label2", "+", row.Next(700), top, 700, h, Frame1);
+    Label2 = AddGlyph("Label2", "+", row.Next(700), top, 700, h, Frame1);
     Text2 = AddBox("Text2", "3", row.Next(1100), top, 1100, h, Frame1);
     Line2 = AddBar("Line2", row.Next(220) + 110, top, h, kRed, 5, Frame1);
-    Label3 = AddSign("Label3", "+", row.Next(700), top, 700, h, Frame1);
+    Label3 = AddGlyph("Label3", "+", row.Next(700), top, 700, h, Frame1);
     Text3 = AddBox("Text3", "5", row.Next(1100), top, 1100, h, Frame1);
     Label4 = AddLabel("Label4", U8("س"), row.Next(800), top, 800, h, Frame1);
-    Label5 = AddSign("Label5", "=", row.Next(700), top, 700, h, Frame1);
+    Label5 = AddGlyph("Label5", "=", row.Next(700), top, 700, h, Frame1);
     Text4 = AddBox("Text4", "2", row.Next(1100), top, 1100, h, Frame1);
   }
   look.fore = kLightYellow;
@@ -80,22 +80,30 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
   look.back = kLightYellow;
   const double condMiddle = kCondTop + kCondBox + 30 - 450;
   auto condition = [&](double right, const char* shape, const char* x, const char* relation, const char* rel,
-                       const char* n, const char* bar, const char* d, const char* whole, Fraction& f,
-                       forms::Shape*& box, forms::Label*& letter, forms::Label*& sign) {
+                       const char* n, const char* bar, const char* d, const char* whole, topics::Fraction& f,
+                       forms::Shape*& box, forms::Label*& letter, forms::Label*& sign, topics::Relation** withStroke) {
     box = Hidden(AddShape(shape, forms::kShapeRectangle, right - 3700, kCondTop - 80, 3800, 2 * kCondBox + 220));
     box->setFillStyle(0);
     box->setFillColor(kLightYellow);
     box->setBorderColor(kLightYellow);
     Row row(right);
     letter = Hidden(AddLabel(x, U8("س"), row.Next(700), condMiddle, 700, 900));
-    sign = Hidden(AddSign(relation, rel, row.Next(700), condMiddle, 700, 900));
-    f = AddFractionBoxes(n, bar, d, whole, row.Next(1300), kCondTop, 1300, kCondBox, kGreen);
+    const double left = row.Next(700);
+    if (withStroke) {
+      *withStroke = AddRelationIn(kGreen, relation, QStringLiteral("Line4"), rel, left, condMiddle, 700, 900);
+      sign = Hidden((*withStroke)->label());
+    } else {
+      sign = Hidden(AddGlyph(relation, rel, left, condMiddle, 700, 900));
+    }
+    f = AddSolutionFraction(n, bar, d, whole, row.Next(1300), kCondTop, 1300, kCondBox, kGreen);
   };
   condition(kFirstRight - 2400, "Shape2", "Label16", "Label17", "<", "Text13", "Line5", "Text14", "Text25", boundary1,
-            Shape2, Label16, Label17);
-  Line4 = Hidden(AddStroke("Line4", Label17, kGreen));
+            Shape2, Label16, Label17, &Relation17);
+  Line4 = Relation17->stroke();
+  // x ≥ -b/a: the first case keeps its boundary.
+  Relation17->SetOrEqual(true);
   condition(kSecondRight - 2400, "Shape1", "Label18", "Label19", ">", "Text15", "Line6", "Text16", "Text26",
-            boundary2, Shape1, Label18, Label19);
+            boundary2, Shape1, Label18, Label19, nullptr);
 
   // Each case's equation and its collected form.
   look.font = Arial(36);
@@ -117,7 +125,7 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
       } else if (i == 1 || i == 6) {
         labels[label++] = Hidden(AddLabel(e.names[i], U8("س"), left, kRow2Top, widths[i], kRow));
       } else {
-        labels[label++] = Hidden(AddSign(e.names[i], i == 7 ? "=" : "+", left, kRow2Top, widths[i], kRow));
+        labels[label++] = Hidden(AddGlyph(e.names[i], i == 7 ? "=" : "+", left, kRow2Top, widths[i], kRow));
       }
     }
   };
@@ -143,7 +151,7 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     Row row(right - 1200);
     coefficient = Hidden(AddBox(k, "", row.Next(1300), kRow3Top, 1300, kRow));
     letter = Hidden(AddLabel(x, U8("س"), row.Next(700), kRow3Top, 700, kRow));
-    equals = Hidden(AddSign(eq, "=", row.Next(600), kRow3Top, 600, kRow));
+    equals = Hidden(AddGlyph(eq, "=", row.Next(600), kRow3Top, 600, kRow));
     rightSide = Hidden(AddBox(r, "", row.Next(1300), kRow3Top, 1300, kRow));
   };
   collected(kFirstRight, "Text17", "Label20", "Label21", "Text18", Text17, Label20, Label21, Text18);
@@ -151,7 +159,7 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
 
   // The roots, each in its red box, "مرفوض" below.
   auto root = [&](double right, const char* shape, const char* x, const char* eq, const char* n, const char* bar,
-                  const char* d, const char* whole, const char* rejected, const char* every, Fraction& f,
+                  const char* d, const char* whole, const char* rejected, const char* every, topics::Fraction& f,
                   forms::Shape*& box, forms::Label*& letter, forms::Label*& equals, forms::Label*& no,
                   forms::Label*& all) {
     box = Hidden(AddShape(shape, forms::kShapeRectangle, right - 4700, kRow4Top - 120, 3800, 2 * kRootBox + 330));
@@ -161,9 +169,9 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     Row row(right - 1100);
     look.fore = kDarkYellow;
     letter = Hidden(AddLabel(x, U8("س"), row.Next(700), middle, 700, kRow));
-    equals = Hidden(AddSign(eq, "=", row.Next(600), middle, 600, kRow));
-    f = AddFractionBoxes(n, bar, d, whole, row.Next(1500), kRow4Top, 1500, kRootBox, kDarkYellow);
-    f.d->setForeColor(kLightYellow);
+    equals = Hidden(AddGlyph(eq, "=", row.Next(600), middle, 600, kRow));
+    f = AddSolutionFraction(n, bar, d, whole, row.Next(1500), kRow4Top, 1500, kRootBox, kDarkYellow);
+    f.denominator->setForeColor(kLightYellow);
     look.fore = kWhite;
     look.font = Arial(24);
     const double below = kRow4Top + 2 * kRootBox + 300;
@@ -265,7 +273,8 @@ void mkyas2::Command1_Click() {
   else topics::WriteText(Text13, Text2->Text());
   topics::WriteText(Text14, Text1->Text());
   topics::ReduceInBoxes(Text13, Text14);
-  ShowWholeOrFraction(boundary1);
+  // A whole boundary covers the bar, which stays beneath it.
+  topics::ShowWholeOrFraction(topics::ReadBox(Text13), topics::ReadBox(Text14), {Text13, Text14}, Text25);
   for (auto [to, from] : {std::pair{Text15, Text13}, std::pair{Text16, Text14}, std::pair{Text26, Text25}}) {
     topics::WriteText(to, from->Text());
     to->setVisible(from->Visible());
@@ -291,7 +300,7 @@ void mkyas2::Command1_Click() {
 
   const double boundary = topics::ReadBox(Text13) / topics::ReadBox(Text14);
   struct Outcome {
-    const Fraction& root;
+    const topics::Fraction& root;
     av::LinearCase equation;
     forms::Label *x, *equals, *rejected, *everyX;
     bool firstCase;
@@ -302,15 +311,16 @@ void mkyas2::Command1_Click() {
                                    Label29, Label31, false}}) {
     // A zero coefficient is settled by its right side; its root boxes have nothing to show.
     const bool zero = o.equation.coefficient == 0;
-    const double x = zero ? 0 : topics::ReadBox(o.root.n) / topics::ReadBox(o.root.d);
+    const double x = zero ? 0 : topics::ReadBox(o.root.numerator) / topics::ReadBox(o.root.denominator);
     const av::Verdict verdict =
         o.firstCase ? av::FirstVerdict(o.equation, x, boundary) : av::SecondVerdict(o.equation, x, boundary);
     o.rejected->setVisible(verdict == av::Verdict::Rejected);
     o.everyX->setVisible(verdict == av::Verdict::EveryX);
     if (zero) {
-      HideControls({o.x, o.equals, o.root.n, o.root.d, o.root.bar, o.root.whole});
+      HideControls({o.x, o.equals, o.root.numerator, o.root.denominator, o.root.bar, o.root.whole});
     } else {
-      ShowWholeOrFraction(o.root);
+      topics::ShowWholeOrFraction(topics::ReadBox(o.root.numerator), topics::ReadBox(o.root.denominator),
+                                  {o.root.numerator, o.root.denominator}, o.root.whole);
     }
   }
 

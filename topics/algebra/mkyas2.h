@@ -25,11 +25,12 @@ class mkyas2 : public topics::AbsoluteValueWindow {
   forms::Line* Line3;
   forms::Shape *Shape2, *Shape1;
   forms::Label *Label16, *Label17, *Label18, *Label19;
+  topics::Relation* Relation17;  // Label17 with its or-equal stroke Line4
   forms::Line* Line4;
-  Fraction boundary1;  // Text13 over Text14, Line5; Text25
-  Fraction boundary2;  // Text15 over Text16, Line6; Text26
-  forms::TextBox *&Text13 = boundary1.n, *&Text14 = boundary1.d, *&Text25 = boundary1.whole;
-  forms::TextBox *&Text15 = boundary2.n, *&Text16 = boundary2.d, *&Text26 = boundary2.whole;
+  topics::Fraction boundary1;  // Text13 over Text14, Line5; Text25
+  topics::Fraction boundary2;  // Text15 over Text16, Line6; Text26
+  forms::TextBox *&Text13 = boundary1.numerator, *&Text14 = boundary1.denominator, *&Text25 = boundary1.whole;
+  forms::TextBox *&Text15 = boundary2.numerator, *&Text16 = boundary2.denominator, *&Text26 = boundary2.whole;
   forms::Line *&Line5 = boundary1.bar, *&Line6 = boundary2.bar;
   forms::TextBox *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12;
   forms::Label *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;
@@ -37,10 +38,10 @@ class mkyas2 : public topics::AbsoluteValueWindow {
   forms::Label *Label20, *Label21, *Label22, *Label23;
   forms::Shape *Shape6, *Shape5;
   forms::Label *Label24, *Label25, *Label26, *Label27;
-  Fraction root1;  // Text21 over Text24, Line8; Text27
-  Fraction root2;  // Text22 over Text23, Line7; Text28
-  forms::TextBox *&Text21 = root1.n, *&Text24 = root1.d, *&Text27 = root1.whole;
-  forms::TextBox *&Text22 = root2.n, *&Text23 = root2.d, *&Text28 = root2.whole;
+  topics::Fraction root1;  // Text21 over Text24, Line8; Text27
+  topics::Fraction root2;  // Text22 over Text23, Line7; Text28
+  forms::TextBox *&Text21 = root1.numerator, *&Text24 = root1.denominator, *&Text27 = root1.whole;
+  forms::TextBox *&Text22 = root2.numerator, *&Text23 = root2.denominator, *&Text28 = root2.whole;
   forms::Line *&Line8 = root1.bar, *&Line7 = root2.bar;
   forms::Label *Label28, *Label29;  // "مرفوض"
   forms::Label *Label30, *Label31;  // every x of the case solves it
