@@ -63,7 +63,7 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
     Line1 = AddBar("Line1", row.Next(250) + 125, top, kQuestionHeight, kWhite, 5, Frame1);
     Text11 = AddBox("Text11", "3", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
     look.font = topics::ArabicBold(39.75);
-    Label2 = AddLabel("Label2", U8("س"), row.Next(800), labelTop, 800, kRow, Frame1);
+    Label2 = AddLabel("Label2", U8("س"), row.Next(1000), labelTop, 1000, kRow, Frame1);
     Label3 = AddGlyph("Label3", "+", row.Next(700), labelTop, 700, kRow, Frame1);
     look.font = topics::ArabicBold(54.75);
     Text1 = AddBox("Text1", "3", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
@@ -84,7 +84,7 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
 
   // The solution, in two columns.
   look.back = kBlack;
-  Shape3 = Hidden(AddShape("Shape3", forms::kShapeRectangle, 240, kHeadTop - 200, 19560, 11400 - kHeadTop));
+  Shape3 = Hidden(AddShape("Shape3", forms::kShapeRectangle, 240, kHeadTop - 200, 19560, 11800 - kHeadTop));
   Shape3->setBorderColor(kYellow);
   Shape3->setBorderWidth(3);
   Line3 = Hidden(AddLine("Line3", 10000, kRow1Top - 100, 10000, kRow3Top + 2300));
@@ -99,7 +99,7 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
   {
     Row row(kLeftColumn);
     Text12 = Hidden(AddBox("Text12", "", row.Next(1200), kRow1Top, 1200, kRow));
-    Label5 = Hidden(AddLabel("Label5", U8("س"), row.Next(800), kRow1Top, 800, kRow));
+    Label5 = Hidden(AddLabel("Label5", U8("س"), row.Next(1000), kRow1Top, 1000, kRow));
     Label6 = Hidden(AddGlyph("Label6", "+", row.Next(700), kRow1Top, 700, kRow));
     Text4 = Hidden(AddBox("Text4", "", row.Next(1200), kRow1Top, 1200, kRow));
     Relation7 = AddRelationIn(kGreen, "Label7", "Line8", "<", row.Next(900), kRow1Top, 900, kRow);
@@ -108,20 +108,20 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
   {
     Row row(kLeftColumn);
     Text13 = Hidden(AddBox("Text13", "", row.Next(1200), kRow2Top, 1200, kRow));
-    Label8 = Hidden(AddLabel("Label8", U8("س"), row.Next(800), kRow2Top, 800, kRow));
+    Label8 = Hidden(AddLabel("Label8", U8("س"), row.Next(1000), kRow2Top, 1000, kRow));
     Relation9 = AddRelationIn(kGreen, "Label9", "Line9", "<", row.Next(900), kRow2Top, 900, kRow);
     Text6 = Hidden(AddBox("Text6", "", row.Next(1600), kRow2Top, 1600, kRow));
   }
   {
     Row row(kLeftColumn);
-    Label25 = Hidden(AddLabel("Label25", U8("س"), row.Next(800), fractionMiddle, 800, kRow));
+    Label25 = Hidden(AddLabel("Label25", U8("س"), row.Next(1000), fractionMiddle, 1000, kRow));
     Relation24 = AddRelationIn(kGreen, "Label24", "Line10", "<", row.Next(900), fractionMiddle, 900, kRow);
     std::tie(Text19, Line5, Text17) = thirdRowFraction("Text19", "Line5", "Text17", row.Next(kBound));
   }
   {
     Row row(kRightColumn);
     Text14 = Hidden(AddBox("Text14", "", row.Next(1200), kRow1Top, 1200, kRow));
-    Label13 = Hidden(AddLabel("Label13", U8("س"), row.Next(800), kRow1Top, 800, kRow));
+    Label13 = Hidden(AddLabel("Label13", U8("س"), row.Next(1000), kRow1Top, 1000, kRow));
     Label12 = Hidden(AddGlyph("Label12", "+", row.Next(700), kRow1Top, 700, kRow));
     Text8 = Hidden(AddBox("Text8", "", row.Next(1200), kRow1Top, 1200, kRow));
     look.fore = kLightBlue;
@@ -133,7 +133,7 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
     Row row(kRightColumn);
     look.fore = kRed;
     Text15 = Hidden(AddBox("Text15", "", row.Next(1200), kRow2Top, 1200, kRow));
-    Label14 = Hidden(AddLabel("Label14", U8("س"), row.Next(800), kRow2Top, 800, kRow));
+    Label14 = Hidden(AddLabel("Label14", U8("س"), row.Next(1000), kRow2Top, 1000, kRow));
     look.fore = kLightBlue;
     Relation10 = AddRelationIn(kMagenta, "Label10", "Line12", ">", row.Next(900), kRow2Top, 900, kRow);
     look.fore = kLightYellow;
@@ -142,7 +142,7 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
   {
     Row row(kRightColumn);
     look.fore = kRed;
-    Label22 = Hidden(AddLabel("Label22", U8("س"), row.Next(800), fractionMiddle, 800, kRow));
+    Label22 = Hidden(AddLabel("Label22", U8("س"), row.Next(1000), fractionMiddle, 1000, kRow));
     look.fore = kLightBlue;
     Relation23 = AddRelationIn(kMagenta, "Label23", "Line13", ">", row.Next(900), fractionMiddle, 900, kRow);
     look.fore = kLightYellow;

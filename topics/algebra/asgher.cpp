@@ -38,7 +38,7 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
     const double top = 330;
     Line1 = AddBar("Line1", row.Next(250) + 125, top, 1350, kDarkRed, 6, Frame1);
     Text10 = AddBox("Text10", "2", row.Next(1200), top, 1200, kRowHeight, Frame1);
-    Label2 = AddLabel("Label2", U8("س"), row.Next(900), top, 900, kRowHeight, Frame1);
+    Label2 = AddLabel("Label2", U8("س"), row.Next(1150), top, 1150, kRowHeight, Frame1);
     Label3 = AddGlyph("Label3", "+", row.Next(800), top, 800, kRowHeight, Frame1);
     Text1 = AddBox("Text1", "3", row.Next(1200), top, 1200, kRowHeight, Frame1);
     Line2 = AddBar("Line2", row.Next(250) + 125, top, 1350, kDarkRed, 6, Frame1);
@@ -67,7 +67,7 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
     Relation4 = AddRelationIn(kMagenta, "Label4", "Line11", ">", row.Next(1000), kStep1Top, 1000, kRowHeight);
     look.fore = kGreen;
     Text11 = Hidden(AddBox("Text11", "2", row.Next(1400), kStep1Top, 1400, kRowHeight));
-    Label5 = Hidden(AddLabel("Label5", U8("س"), row.Next(900), kStep1Top, 900, kRowHeight));
+    Label5 = Hidden(AddLabel("Label5", U8("س"), row.Next(1150), kStep1Top, 1150, kRowHeight));
     Label6 = Hidden(AddGlyph("Label6", "+", row.Next(800), kStep1Top, 800, kRowHeight));
     Text4 = Hidden(AddBox("Text4", "3", row.Next(1400), kStep1Top, 1400, kRowHeight));
     Relation7 = AddRelationIn(kGreen, "Label7", "Line8", ">", row.Next(1000), kStep1Top, 1000, kRowHeight);
@@ -81,7 +81,7 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
     Relation10 = AddRelationIn(kMagenta, "Label10", "Line12", ">", row.Next(1000), kStep2Top, 1000, kRowHeight);
     look.fore = kGreen;
     Text12 = Hidden(AddBox("Text12", "2", row.Next(1400), kStep2Top, 1400, kRowHeight));
-    Label8 = Hidden(AddLabel("Label8", U8("س"), row.Next(900), kStep2Top, 900, kRowHeight));
+    Label8 = Hidden(AddLabel("Label8", U8("س"), row.Next(1150), kStep2Top, 1150, kRowHeight));
     Relation9 = AddRelationIn(kGreen, "Label9", "Line9", ">", row.Next(1000), kStep2Top, 1000, kRowHeight);
     look.fore = kRed;
     Text6 = Hidden(AddBox("Text6", "2", row.Next(1900), kStep2Top, 1900, kRowHeight));
@@ -95,7 +95,7 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
                                 kEndBox, kWhite);
     Relation16 = AddRelationIn(kMagenta, "Label16", "Line13", ">", row.Next(900), middle, 900, kRowHeight);
     look.fore = kGreen;
-    Label15 = Hidden(AddLabel("Label15", U8("س"), row.Next(800), middle, 800, kRowHeight));
+    Label15 = Hidden(AddLabel("Label15", U8("س"), row.Next(1000), middle, 1000, kRowHeight));
     Relation17 = AddRelationIn(kGreen, "Label17", "Line10", ">", row.Next(900), middle, 900, kRowHeight);
     look.fore = kRed;
     upper = AddSolutionFraction("Text13", "Line3", "Text15", "Text17", row.Next(kEndWidth), kStep3Top, kEndWidth,

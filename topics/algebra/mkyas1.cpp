@@ -42,7 +42,7 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
     const double first = row.Right();
     Line1 = AddBar("Line1", row.Next(250) + 125, top, height, kDarkRed, 6, Frame1);
     Text1 = AddBox("Text1", "2", row.Next(1200), top, 1200, height, Frame1);
-    Text2 = AddBox("Text2", U8("س"), row.Next(900), top, 900, height, Frame1);
+    Text2 = AddBox("Text2", U8("س"), row.Next(1300), top, 1300, height, Frame1);
     Label3 = AddGlyph("Label3", "+", row.Next(800), top, 800, height, Frame1);
     Text4 = AddBox("Text4", "3", row.Next(1200), top, 1200, height, Frame1);
     Line2 = AddBar("Line2", row.Next(250) + 125, top, height, kDarkRed, 6, Frame1);
@@ -83,6 +83,7 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
     look.fore = kYellow;
     look.font = topics::ArabicBold(24);
     auto* l = Hidden(AddLabel(heading, U8(caption), left + 3700, kPanelTop - 400, 1900, 850));
+    l->setBackStyle(0);
     return std::tuple{p, o, l};
   };
   std::tie(Shape2, Shape4, Label1) = panel("Shape2", "Shape4", "Label1", "اما", 10500, kLightBlue);
@@ -104,7 +105,7 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
       Row row(right);
       const double h = 1100;
       *k.a = Hidden(AddBox(k.names[0], "", row.Next(1300), kRow1Top, 1300, h));
-      *k.x = Hidden(AddBox(k.names[1], U8("س"), row.Next(800), kRow1Top, 800, h));
+      *k.x = Hidden(AddBox(k.names[1], U8("س"), row.Next(1100), kRow1Top, 1100, h));
       *k.sign = Hidden(AddBox(k.names[2], "+", row.Next(700), kRow1Top, 700, h));
       *k.b = Hidden(AddBox(k.names[3], "", row.Next(1300), kRow1Top, 1300, h));
       *k.eq = Hidden(AddBox(k.names[4], "=", row.Next(700), kRow1Top, 700, h));
@@ -115,14 +116,14 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
       Row row(right - 800);
       const double h = 1200;
       *k.a2 = Hidden(AddBox(k.names[6], "", row.Next(1400), kRow2Top, 1400, h));
-      *k.x2 = Hidden(AddBox(k.names[7], U8("س"), row.Next(900), kRow2Top, 900, h));
+      *k.x2 = Hidden(AddBox(k.names[7], U8("س"), row.Next(1300), kRow2Top, 1300, h));
       *k.eq2 = Hidden(AddBox(k.names[8], "=", row.Next(800), kRow2Top, 800, h));
       *k.right2 = Hidden(AddBox(k.names[9], "", row.Next(1900), kRow2Top, 1900, h));
     }
     {
       Row row(right - 1800);
       const double middle = kRow3Top + kRootBox + 40 - 600;
-      *k.x3 = Hidden(AddBox(k.names[10], U8("س"), row.Next(900), middle, 900, 1200));
+      *k.x3 = Hidden(AddBox(k.names[10], U8("س"), row.Next(1300), middle, 1300, 1200));
       *k.eq3 = Hidden(AddBox(k.names[11], "=", row.Next(800), middle, 800, 1200));
       *k.root = AddSolutionFraction(k.rootNames[0], k.rootNames[1], k.rootNames[2], k.rootNames[3], row.Next(1900),
                                  kRow3Top, 1900, kRootBox, fore);

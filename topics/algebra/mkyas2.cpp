@@ -42,13 +42,13 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     const double top = 200, h = 1200;
     Line1 = AddBar("Line1", row.Next(220) + 110, top, h, kRed, 5, Frame1);
     Text1 = AddBox("Text1", "2", row.Next(1100), top, 1100, h, Frame1);
-    Label1 = AddLabel("Label1", U8("س"), row.Next(800), top, 800, h, Frame1);
+    Label1 = AddLabel("Label1", U8("س"), row.Next(900), top, 900, h, Frame1);
     Label2 = AddGlyph("Label2", "+", row.Next(700), top, 700, h, Frame1);
     Text2 = AddBox("Text2", "3", row.Next(1100), top, 1100, h, Frame1);
     Line2 = AddBar("Line2", row.Next(220) + 110, top, h, kRed, 5, Frame1);
     Label3 = AddGlyph("Label3", "+", row.Next(700), top, 700, h, Frame1);
     Text3 = AddBox("Text3", "5", row.Next(1100), top, 1100, h, Frame1);
-    Label4 = AddLabel("Label4", U8("س"), row.Next(800), top, 800, h, Frame1);
+    Label4 = AddLabel("Label4", U8("س"), row.Next(900), top, 900, h, Frame1);
     Label5 = AddGlyph("Label5", "=", row.Next(700), top, 700, h, Frame1);
     Text4 = AddBox("Text4", "2", row.Next(1100), top, 1100, h, Frame1);
   }
@@ -114,7 +114,7 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
   };
   auto equation = [&](double right, const Equation& e, forms::TextBox** boxes, forms::Label** labels) {
     Row row(right);
-    const double widths[9] = {1200, 700, 600, 1100, 600, 1100, 700, 600, 1200};
+    const double widths[9] = {1200, 1100, 600, 1100, 600, 1100, 1100, 600, 1200};
     int box = 0, label = 0;
     for (int i = 0; i < 9; ++i) {
       const double left = row.Next(widths[i]);
@@ -150,7 +150,7 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
                        forms::TextBox*& rightSide) {
     Row row(right - 1200);
     coefficient = Hidden(AddBox(k, "", row.Next(1300), kRow3Top, 1300, kRow));
-    letter = Hidden(AddLabel(x, U8("س"), row.Next(700), kRow3Top, 700, kRow));
+    letter = Hidden(AddLabel(x, U8("س"), row.Next(1100), kRow3Top, 1100, kRow));
     equals = Hidden(AddGlyph(eq, "=", row.Next(600), kRow3Top, 600, kRow));
     rightSide = Hidden(AddBox(r, "", row.Next(1300), kRow3Top, 1300, kRow));
   };
@@ -168,7 +168,7 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     const double middle = kRow4Top + kRootBox + 45 - kRow / 2;
     Row row(right - 1100);
     look.fore = kDarkYellow;
-    letter = Hidden(AddLabel(x, U8("س"), row.Next(700), middle, 700, kRow));
+    letter = Hidden(AddLabel(x, U8("س"), row.Next(1100), middle, 1100, kRow));
     equals = Hidden(AddGlyph(eq, "=", row.Next(600), middle, 600, kRow));
     f = AddSolutionFraction(n, bar, d, whole, row.Next(1500), kRow4Top, 1500, kRootBox, kDarkYellow);
     f.denominator->setForeColor(kLightYellow);
