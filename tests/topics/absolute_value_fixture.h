@@ -125,6 +125,37 @@ struct Fixture {
   void Mark() { board.handOvers = 0; }
 };
 
+// b with the sign shown before it.
+inline R Signed(const char* sign, int v) { return QString(sign) == "+" ? R(v) : R(-v); }
+
+// The grid of the inequality windows: a 1..4, b 0..5, c 0..5, both signs, with and
+// without the or-equal stroke.
+template <class Fn>
+void ForEachInequality(Fn fn) {
+  for (int a = 1; a <= 4; ++a) {
+    for (int b = 0; b <= 5; ++b) {
+      for (int c = 0; c <= 5; ++c) {
+        for (const char* sign : {"+", "-"}) {
+          for (bool orEqual : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "|" << a << "x" << sign << b << "| : " << c << (orEqual ? " or equal" : ""));
+            fn(a, sign, b, c, orEqual);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A Solve refused for its coefficient: one notice, titled and iconed as notices are, and
+// nothing handed to the board.
+template <class F>
+void ExpectRefused(const F& f, const char* notice) {
+  ASSERT_EQ(f.messages.calls.size(), 1);
+  EXPECT_EQ(f.messages.calls[0].prompt, QString::fromUtf8(notice));
+  EXPECT_EQ(f.messages.calls[0].style, services::vbOKOnly | services::vbInformation);
+  EXPECT_FALSE(f.HandedOver());
+}
+
 // A scripted draw of whole numbers, each from its range lo..hi in the order drawn.
 inline double DrawOf(int value, int lo, int hi) { return (value - lo + 0.5) / (hi - lo + 1); }
 

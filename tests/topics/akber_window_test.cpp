@@ -117,9 +117,7 @@ TEST(Akber, CoefficientsThatAreNotPositiveAreRefused) {
     F f;
     Pose(f.w, a, "+", "3", "1", true);
     f.w.Command1_Click();
-    ASSERT_EQ(f.messages.calls.size(), 1);
-    EXPECT_EQ(f.messages.calls[0].prompt, QString::fromUtf8("معامل س يجب ان يكون عددا موجبا"));
-    EXPECT_FALSE(f.HandedOver());
+    abs_test::ExpectRefused(f, "معامل س يجب ان يكون عددا موجبا");
     EXPECT_FALSE(f.w.Shape3->Visible());
     EXPECT_FALSE(f.w.Text9->Visible());
   }
@@ -154,42 +152,33 @@ TEST(Akber, ClicksAndEdits) {
 TEST(Akber, EveryDisplayedSetIsTheSolutionSet) {
   F f;
   akber& w = f.w;
-  for (int a = 1; a <= 4; ++a) {
-    for (int b = 0; b <= 5; ++b) {
-      for (int c = 0; c <= 5; ++c) {
-        for (const char* sign : {"+", "-"}) {
-          for (bool orEqual : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "|" << a << "x" << sign << b << "| > " << c << (orEqual ? "=" : ""));
-            Pose(w, QString::number(a), sign, QString::number(b), QString::number(c), orEqual);
-            f.Mark();
-            w.Command1_Click();
-            ASSERT_TRUE(f.HandedOver());
-            const R beta = QString(sign) == "+" ? R(b) : R(-b);
-            auto holds = [&](R x) {
-              const R v = abs_test::Abs(R(a) * x + beta);
-              return orEqual ? R(c) <= v : R(c) < v;
-            };
-            const auto lo = abs_test::Shown(w.first), hi = abs_test::Shown(w.second);
-            ASSERT_TRUE(lo && hi);
-            // The brackets of the interval taken away.
-            const bool removedClosed = w.Label17->Caption() == "]" && w.Label11->Caption() == "[";
-            const bool removedOpen = w.Label17->Caption() == "[" && w.Label11->Caption() == "]";
-            ASSERT_TRUE(removedClosed != removedOpen);
-            EXPECT_TRUE(*lo <= *hi);
-            EXPECT_EQ(holds(*lo), removedOpen);
-            EXPECT_EQ(holds(*hi), removedOpen);
-            EXPECT_EQ(abs_test::Abs(R(a) * *lo + beta), R(c));
-            EXPECT_EQ(abs_test::Abs(R(a) * *hi + beta), R(c));
-            if (*lo < *hi) {
-              EXPECT_FALSE(holds(abs_test::Mid(*lo, *hi)));
-            }
-            EXPECT_TRUE(holds(*lo - abs_test::kNudge));
-            EXPECT_TRUE(holds(*hi + abs_test::kNudge));
-          }
-        }
-      }
+  abs_test::ForEachInequality([&](int a, const char* sign, int b, int c, bool orEqual) {
+    Pose(w, QString::number(a), sign, QString::number(b), QString::number(c), orEqual);
+    f.Mark();
+    w.Command1_Click();
+    ASSERT_TRUE(f.HandedOver());
+    const R beta = abs_test::Signed(sign, b);
+    auto holds = [&](R x) {
+      const R v = abs_test::Abs(R(a) * x + beta);
+      return orEqual ? R(c) <= v : R(c) < v;
+    };
+    const auto lo = abs_test::Shown(w.first), hi = abs_test::Shown(w.second);
+    ASSERT_TRUE(lo && hi);
+    // The brackets of the interval taken away.
+    const bool removedClosed = w.Label17->Caption() == "]" && w.Label11->Caption() == "[";
+    const bool removedOpen = w.Label17->Caption() == "[" && w.Label11->Caption() == "]";
+    ASSERT_TRUE(removedClosed != removedOpen);
+    EXPECT_TRUE(*lo <= *hi);
+    EXPECT_EQ(holds(*lo), removedOpen);
+    EXPECT_EQ(holds(*hi), removedOpen);
+    EXPECT_EQ(abs_test::Abs(R(a) * *lo + beta), R(c));
+    EXPECT_EQ(abs_test::Abs(R(a) * *hi + beta), R(c));
+    if (*lo < *hi) {
+      EXPECT_FALSE(holds(abs_test::Mid(*lo, *hi)));
     }
-  }
+    EXPECT_TRUE(holds(*lo - abs_test::kNudge));
+    EXPECT_TRUE(holds(*hi + abs_test::kNudge));
+  });
   abs_test::ExpectNoBadNumber(w);
 }
 

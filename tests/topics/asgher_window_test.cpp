@@ -131,10 +131,7 @@ TEST(Asgher, CoefficientsThatAreNotPositiveAreRefused) {
     F f;
     Pose(f.w, a, "+", "3", "1", true);
     f.w.Command1_Click();
-    ASSERT_EQ(f.messages.calls.size(), 1);
-    EXPECT_EQ(f.messages.calls[0].prompt, QString::fromUtf8("معامل س يجب ان يكون عددا موجبا"));
-    EXPECT_EQ(f.messages.calls[0].style, services::vbOKOnly | services::vbInformation);
-    EXPECT_FALSE(f.HandedOver());
+    abs_test::ExpectRefused(f, "معامل س يجب ان يكون عددا موجبا");
     EXPECT_FALSE(f.w.Shape1->Visible());
     EXPECT_FALSE(f.w.Text3->Visible());
     EXPECT_FALSE(f.w.Text17->Visible());
@@ -206,49 +203,40 @@ TEST(Asgher, SignAndRelationShareOneCounter) {
 TEST(Asgher, EveryDisplayedSetIsTheSolutionSet) {
   F f;
   asgher& w = f.w;
-  for (int a = 1; a <= 4; ++a) {
-    for (int b = 0; b <= 5; ++b) {
-      for (int c = 0; c <= 5; ++c) {
-        for (const char* sign : {"+", "-"}) {
-          for (bool orEqual : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "|" << a << "x" << sign << b << "| < " << c << (orEqual ? "=" : ""));
-            Pose(w, QString::number(a), sign, QString::number(b), QString::number(c), orEqual);
-            f.Mark();
-            w.Command1_Click();
-            ASSERT_TRUE(f.HandedOver());
-            const R beta = QString(sign) == "+" ? R(b) : R(-b);
-            auto holds = [&](R x) {
-              const R v = abs_test::Abs(R(a) * x + beta);
-              return orEqual ? v <= R(c) : v < R(c);
-            };
-            if (w.Label19->Visible()) {
-              // The least value of |ax ± b| is 0, at x = -β/a.
-              EXPECT_FALSE(holds(R(0) - beta * R(1, a)));
-              continue;
-            }
-            const auto lo = abs_test::Shown(w.setLower), hi = abs_test::Shown(w.setUpper);
-            ASSERT_TRUE(lo && hi);
-            const bool closed = w.Label13->Caption() == "]" && w.Label11->Caption() == "[";
-            const bool open = w.Label13->Caption() == "[" && w.Label11->Caption() == "]";
-            ASSERT_TRUE(closed != open);
-            EXPECT_TRUE(*lo <= *hi);
-            EXPECT_EQ(holds(*lo), closed);
-            EXPECT_EQ(holds(*hi), closed);
-            EXPECT_EQ(abs_test::Abs(R(a) * *lo + beta), R(c));
-            EXPECT_EQ(abs_test::Abs(R(a) * *hi + beta), R(c));
-            if (*lo < *hi) {
-              EXPECT_TRUE(holds(abs_test::Mid(*lo, *hi)));
-            }
-            EXPECT_FALSE(holds(*lo - abs_test::kNudge));
-            EXPECT_FALSE(holds(*hi + abs_test::kNudge));
-            // The set row repeats step 3.
-            EXPECT_EQ(abs_test::Shown(w.lower), lo);
-            EXPECT_EQ(abs_test::Shown(w.upper), hi);
-          }
-        }
-      }
+  abs_test::ForEachInequality([&](int a, const char* sign, int b, int c, bool orEqual) {
+    Pose(w, QString::number(a), sign, QString::number(b), QString::number(c), orEqual);
+    f.Mark();
+    w.Command1_Click();
+    ASSERT_TRUE(f.HandedOver());
+    const R beta = abs_test::Signed(sign, b);
+    auto holds = [&](R x) {
+      const R v = abs_test::Abs(R(a) * x + beta);
+      return orEqual ? v <= R(c) : v < R(c);
+    };
+    if (w.Label19->Visible()) {
+      // The least value of |ax ± b| is 0, at x = -β/a.
+      EXPECT_FALSE(holds(R(0) - beta * R(1, a)));
+      return;
     }
-  }
+    const auto lo = abs_test::Shown(w.setLower), hi = abs_test::Shown(w.setUpper);
+    ASSERT_TRUE(lo && hi);
+    const bool closed = w.Label13->Caption() == "]" && w.Label11->Caption() == "[";
+    const bool open = w.Label13->Caption() == "[" && w.Label11->Caption() == "]";
+    ASSERT_TRUE(closed != open);
+    EXPECT_TRUE(*lo <= *hi);
+    EXPECT_EQ(holds(*lo), closed);
+    EXPECT_EQ(holds(*hi), closed);
+    EXPECT_EQ(abs_test::Abs(R(a) * *lo + beta), R(c));
+    EXPECT_EQ(abs_test::Abs(R(a) * *hi + beta), R(c));
+    if (*lo < *hi) {
+      EXPECT_TRUE(holds(abs_test::Mid(*lo, *hi)));
+    }
+    EXPECT_FALSE(holds(*lo - abs_test::kNudge));
+    EXPECT_FALSE(holds(*hi + abs_test::kNudge));
+    // The set row repeats step 3.
+    EXPECT_EQ(abs_test::Shown(w.lower), lo);
+    EXPECT_EQ(abs_test::Shown(w.upper), hi);
+  });
   abs_test::ExpectNoBadNumber(w);
 }
 

@@ -81,9 +81,7 @@ TEST(Mkyas1, ZeroCoefficientIsRefused) {
     F f;
     abs_test::Type(f.w.Text1, a);
     f.w.Command1_Click();
-    ASSERT_EQ(f.messages.calls.size(), 1);
-    EXPECT_EQ(f.messages.calls[0].prompt, QString::fromUtf8("معامل س يجب الا يساوى صفرا"));
-    EXPECT_FALSE(f.HandedOver());
+    abs_test::ExpectRefused(f, "معامل س يجب الا يساوى صفرا");
     EXPECT_FALSE(f.w.Shape1->Visible());
     EXPECT_FALSE(f.w.Text3->Visible());
   }
@@ -162,7 +160,7 @@ TEST(Mkyas1, EveryDisplayedRootSolvesTheEquation) {
           f.Mark();
           w.Command1_Click();
           ASSERT_TRUE(f.HandedOver());
-          const R beta = QString(sign) == "+" ? R(b) : R(-b);
+          const R beta = abs_test::Signed(sign, b);
           const auto x1 = abs_test::Shown(w.root1), x2 = abs_test::Shown(w.root2);
           ASSERT_TRUE(x1 && x2);
           EXPECT_EQ(abs_test::Abs(R(a) * *x1 + beta), R(c));

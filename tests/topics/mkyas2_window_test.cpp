@@ -116,9 +116,7 @@ TEST(Mkyas2, CoefficientsThatAreNotPositiveAreRefused) {
     F f;
     abs_test::Type(f.w.Text1, a);
     f.w.Command1_Click();
-    ASSERT_EQ(f.messages.calls.size(), 1);
-    EXPECT_EQ(f.messages.calls[0].prompt, QString::fromUtf8("معامل س يجب ان يكون عددا موجبا"));
-    EXPECT_FALSE(f.HandedOver());
+    abs_test::ExpectRefused(f, "معامل س يجب ان يكون عددا موجبا");
     EXPECT_FALSE(f.w.Shape6->Visible());
     EXPECT_FALSE(f.w.Text25->Visible());
     EXPECT_TRUE(f.w.Shape7->Visible());
@@ -175,8 +173,8 @@ TEST(Mkyas2, EveryDisplayedSolutionSolvesTheEquation) {
               f.Mark();
               w.Command1_Click();
               ASSERT_TRUE(f.HandedOver());
-              const R beta = QString(signB) == "+" ? R(b) : R(-b);
-              const R gamma = QString(signC) == "+" ? R(c) : R(-c);
+              const R beta = abs_test::Signed(signB, b);
+              const R gamma = abs_test::Signed(signC, c);
               auto inside = [&](R x) { return R(a) * x + beta; };
               auto solves = [&](R x) { return abs_test::Abs(inside(x)) + gamma * x == R(d); };
               const auto boundary = abs_test::Shown(w.boundary1);
