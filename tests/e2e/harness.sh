@@ -125,3 +125,84 @@ drag() {
   done
   xdotool mouseup 1
 }
+
+# topic_place KIND: prints the subject column (0 = the first, at the right) and the row of
+# KIND in the topics list: its subject is the catalog file that registers it, its row its
+# place among that file's windows, in the subject's kind order where it has one.
+topic_place() {
+  local kind=$1 col=0 subject file order
+  for subject in statistics algebra calculus trigonometry; do
+    file="$SABBURA_SOURCE_DIR/topics/$subject/catalog.cpp"
+    if grep -v '^ *//' "$file" | grep -q "registry.Add(\"$kind\""; then
+      order=$(grep -o "static const QStringList $subject{[^}]*}" "$SABBURA_SOURCE_DIR/topics/common/catalog.cpp" |
+        grep -o '"[a-z0-9]*"' | tr -d '"' || true)
+      grep -v '^ *//' "$file" | grep -o 'registry.Add("[a-z0-9]*"' | sed 's/.*("//; s/"$//' |
+        awk -v order="$order" -v kind="$kind" -v col="$col" '
+          BEGIN { n = split(order, o, "\n"); for (i = 1; i <= n; i++) rank[o[i]] = i }
+          { k[NR] = $0; r[NR] = ($0 in rank) ? rank[$0] : 1000 + NR }
+          END {
+            row = 0
+            for (i = 1; i <= NR; i++) if (r[i] < r[idx(kind)]) row++
+            print col, row
+          }
+          function idx(x,   i) { for (i = 1; i <= NR; i++) if (k[i] == x) return i }'
+      return 0
+    fi
+    col=$((col + 1))
+  done
+  fail "no catalog registers $kind"
+}
+
+# heading_centres FILE X Y WIDTH: the middle x of each yellow heading of the topics list
+# whose client area lies at X, Y, one a line from the right.
+heading_centres() {
+  convert "$1" -crop "${4}x34+${2}+$(($3 + 16))" +repage -fill black +opaque "rgb(255,255,0)" \
+    -fill white -opaque "rgb(255,255,0)" -scale "${4}x1!" -depth 8 txt:- |
+    awk -F'[,:() ]+' -v x0="$2" 'NR > 1 { v[$1] = ($4 > 0) } END {
+      # Runs of yellow columns; a gap wider than the words of one heading ends a run.
+      gap = 99; for (x = 0; x in v; x++) {
+        if (v[x]) { if (gap > 15) { n++; a[n] = x } ; b[n] = x; gap = 0 } else gap++
+      }
+      for (i = n; i >= 1; i--) print x0 + int((a[i] + b[i]) / 2)
+    }'
+}
+
+# open_topic KIND: presses Menu on the board, finds KIND in the topics list (its column by
+# the yellow heading, its row by its catalog), clicks it and waits for its window. Sets
+# TOPIC_LIST and TOPIC_WINDOW to the two windows' ids.
+open_topic() {
+  local kind=$1 place col row before id lx ly
+  place=$(topic_place "$kind")
+  col=${place% *}
+  row=${place#* }
+  local b
+  b=$(wait_window "السبورة")
+  xdotool windowactivate --sync "$b" 2>/dev/null || true
+  xdotool key --window "$b" Menu
+  TOPIC_LIST=$(wait_window "التمارين")
+  client_geometry "$TOPIC_LIST"
+  lx=$X; ly=$Y
+  wait_pixel $((X + WIDTH - 4)) $((Y + HEIGHT - 4)) "0,0,64"
+  local centres
+  centres=$(heading_centres "$f" "$X" "$Y" "$WIDTH")
+  local cx
+  cx=$(sed -n "$((col + 1))p" <<<"$centres")
+  [ -n "$cx" ] || fail "no heading $col on the topics list (found: $(echo $centres))"
+  before=$(xdotool search --onlyvisible --name '.' 2>/dev/null | sort)
+  xdotool mousemove "$cx" $((ly + 16 + 34 + 10 + row * 34 + 15)) click 1
+  new_window() {
+    id=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name '.' 2>/dev/null | sort) | head -n 1)
+    [ -n "$id" ]
+  }
+  wait_for "the window of $kind" new_window
+  TOPIC_WINDOW=$id
+}
+
+# board_not_white X Y: until the board's own pixel at X, Y of its client area is not white
+# (the topic window and the list closed or moved off it first).
+board_not_white() {
+  local b
+  b=$(wait_window "السبورة")
+  client_geometry "$b"
+  wait_pixel_not $((X + $1)) $((Y + $2)) "255,255,255"
+}
