@@ -77,6 +77,16 @@ struct OnBoard {
     EXPECT_EQ(messages.calls[0].style, services::vbOKOnly | services::vbInformation);
     messages.calls.clear();
   }
+  // A Solve of givens the window refuses: its one notice, nothing handed over and no box
+  // showing a value that is no number.
+  template <class Solve>
+  void ExpectSolveRefused(Solve solve, const QString& notice) {
+    Mark();
+    solve();
+    ExpectOneNotice(notice);
+    EXPECT_FALSE(HandedOver());
+    ExpectNoNumberGoneWrong();
+  }
   void ExpectNoNumberGoneWrong() const {
     for (auto* box : w->template findChildren<forms::TextBox*>()) ExpectNumberText(box->Text(), box->objectName());
     for (auto* label : w->template findChildren<forms::Label*>())

@@ -96,10 +96,7 @@ TEST(Kesmah, AVanishingDenominatorIsRefused) {
   w.Command1_Click();
   ASSERT_TRUE(w.Shape5->Visible());
   Type(w, {"3", "+", "1", "1", "-", "3", "3"});
-  f.Mark();
-  w.Command1_Click();
-  f.ExpectOneNotice(topics::calculus::UndefinedFunctionNotice());
-  EXPECT_FALSE(f.HandedOver());
+  f.ExpectSolveRefused([&] { w.Command1_Click(); }, topics::calculus::UndefinedFunctionNotice());
   EXPECT_FALSE(w.Shape5->Visible());
   for (forms::Control* x : std::initializer_list<forms::Control*>{w.Text4, w.Text15, w.Text23, w.Text24, w.Line1})
     EXPECT_FALSE(x->Visible()) << x->Name().toStdString();
@@ -114,12 +111,8 @@ TEST(Kesmah, NumbersBeyondTheDoubleRangeAreRefused) {
     Fixture f;
     kesmah& w = *f.w;
     Type(w, g);
-    f.Mark();
-    w.Command1_Click();
-    f.ExpectOneNotice(topics::calculus::OutOfRangeNotice());
-    EXPECT_FALSE(f.HandedOver());
+    f.ExpectSolveRefused([&] { w.Command1_Click(); }, topics::calculus::OutOfRangeNotice());
     EXPECT_FALSE(w.Shape5->Visible());
-    f.ExpectNoNumberGoneWrong();
   }
 }
 

@@ -122,19 +122,16 @@ TEST(Mylmmaas, PowersWithoutARealValueAreRefused) {
     w.Command1_Click();
     ASSERT_TRUE(w.Shape4->Visible());
     w.Text13->setText(c.g.x0);
-    f.Mark();
-    w.Command1_Click();
     if (c.shownSlope) {
+      w.Command1_Click();
       EXPECT_TRUE(f.messages.calls.isEmpty());
       EXPECT_EQ(w.Text22->Text(), c.shownSlope);
       continue;
     }
-    f.ExpectOneNotice(topics::calculus::UndefinedDerivativeNotice());
-    EXPECT_FALSE(f.HandedOver());
+    f.ExpectSolveRefused([&] { w.Command1_Click(); }, topics::calculus::UndefinedDerivativeNotice());
     for (const auto& x : w.views.solution) EXPECT_FALSE(x->Visible()) << x->Name().toStdString();
     EXPECT_TRUE(w.Command1->Visible());
     EXPECT_EQ(w.Text2->Text(), c.g.p);
-    f.ExpectNoNumberGoneWrong();
   }
 }
 
@@ -144,13 +141,9 @@ TEST(Mylmmaas, NumbersBeyondTheDoubleRangeAreRefused) {
     Fixture f;
     mylmmaas& w = *f.w;
     w.Text1->setText(a);
-    f.Mark();
-    w.Command1_Click();
-    f.ExpectOneNotice(topics::calculus::OutOfRangeNotice());
-    EXPECT_FALSE(f.HandedOver());
+    f.ExpectSolveRefused([&] { w.Command1_Click(); }, topics::calculus::OutOfRangeNotice());
     EXPECT_FALSE(w.Shape4->Visible());
     EXPECT_EQ(w.Text1->Text(), a);
-    f.ExpectNoNumberGoneWrong();
   }
 }
 

@@ -138,11 +138,8 @@ TEST(Nkano, APointOfZeroIsRefusedAndHidesAnEarlierSolution) {
     w.Text5->setText("3");
     w.Command1_Click();
     ASSERT_TRUE(w.Shape3->Visible());
-    f.Mark();
     w.Text1->setText(a);
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
-    f.ExpectOneNotice(topics::calculus::ZeroPointNotice());
-    EXPECT_FALSE(f.HandedOver());
+    f.ExpectSolveRefused([&] { QTest::mouseClick(w.Command1, Qt::LeftButton); }, topics::calculus::ZeroPointNotice());
     for (const auto& c : w.views.solution) EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
     EXPECT_EQ(w.Text1->Text(), a);
     EXPECT_TRUE(w.Frame1->Visible());
@@ -164,24 +161,16 @@ TEST(Nkano, NumbersBeyondTheDoubleRangeAreRefused) {
     w.Text5->setText("3");
     w.Text1->setText(a);
     EXPECT_EQ(w.Text19->Text(), "");
-    f.Mark();
-    w.Command1_Click();
-    f.ExpectOneNotice(topics::calculus::OutOfRangeNotice());
-    EXPECT_FALSE(f.HandedOver());
+    f.ExpectSolveRefused([&] { w.Command1_Click(); }, topics::calculus::OutOfRangeNotice());
     EXPECT_FALSE(w.Shape3->Visible());
-    f.ExpectNoNumberGoneWrong();
   }
   // A constant typed by hand so large that k leaves the range.
   Fixture f;
   nkano& w = *f.w;
   w.Text1->setText("1e-300");
   w.Text4->setText("1e300");
-  f.Mark();
-  w.Command1_Click();
-  f.ExpectOneNotice(topics::calculus::OutOfRangeNotice());
-  EXPECT_FALSE(f.HandedOver());
+  f.ExpectSolveRefused([&] { w.Command1_Click(); }, topics::calculus::OutOfRangeNotice());
   EXPECT_EQ(w.Text16->Text(), "");
-  f.ExpectNoNumberGoneWrong();
 }
 
 TEST(Nkano, DrawsGoOnFromTheGeneratorAndOnlyRandomHandsOver) {

@@ -31,6 +31,14 @@ inline forms::FontSpec Arial(double size, bool bold = true) {
   return forms::FontSpec{QStringLiteral("Arial"), size, bold, false, false, kArabicCharset};
 }
 
+// Sizes in twips of the parts of a row of 30- to 32-point figures.
+inline constexpr double kRow = 1200;      // the height of a row
+inline constexpr double kBracket = 450;
+inline constexpr double kLetter = 800;    // "س"
+inline constexpr double kSign = 600;
+inline constexpr double kEquals = 700;
+inline constexpr double kRaise = 400;     // how far an exponent stands above its base's top
+
 // Places controls of one row from its right edge leftwards, as the row reads.
 class RowCursor {
  public:

@@ -19,12 +19,7 @@ namespace {
 
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
-constexpr double kRow = 1150;
-constexpr double kBracket = 400;
-constexpr double kLetter = 750;
-constexpr double kSign = 550;
 constexpr double kNumber = 1100;
-constexpr double kRaise = 400;
 constexpr platform::Colour kPaleGreen = platform::RGB(192, 255, 192);
 
 // The size of a typed constant whose sign is its label; a text that is not negative is

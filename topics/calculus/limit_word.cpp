@@ -31,7 +31,7 @@ forms::Line* MakeLine(QWidget* container, const QString& name, platform::Colour 
 
 LimitWord AddLimitWord(QWidget* container, const LimitWordNames& names, const TopicWindow::Look& look,
                        const forms::FontSpec& wordFont, const forms::FontSpec& xFont, platform::Colour arrow,
-                       double right, double top, bool hidden) {
+                       double right, double top, const QString& point, bool hidden) {
   const double left = right - kLimitWordWidth;
   const double below = top + 1050;
   const double rowHeight = kLimitWordHeight - 1050;
@@ -45,10 +45,15 @@ LimitWord AddLimitWord(QWidget* container, const LimitWordNames& names, const To
   w.shaft = MakeLine(container, names.shaft, arrow, right - 1100, y, tip, y);
   w.upper = MakeLine(container, names.upper, arrow, tip, y, tip + 180, y - 120);
   w.lower = MakeLine(container, names.lower, arrow, tip, y, tip + 180, y + 120);
-  w.pointLeft = left + 100;
-  w.pointTop = below;
-  w.pointWidth = tip - 100 - w.pointLeft;
-  w.pointHeight = rowHeight;
+  w.point = new forms::TextBox(container, names.point);
+  w.point->setFontSpec(xFont);
+  w.point->setForeColor(look.fore);
+  w.point->setBackColor(look.back);
+  w.point->setBorderStyle(0);
+  w.point->setRightToLeft(true);
+  w.point->setAlignment(forms::kAlignCenter);
+  w.point->setText(point);
+  w.point->Move(left + 100, below, tip - 200 - left, rowHeight);
   if (hidden) {
     for (auto* c : w.Controls()) c->widget()->hide();
   }

@@ -1,10 +1,10 @@
 #pragma once
 
-// The limit word of the limit windows: "نهـــــــــــــــــــا" with "س" beneath it and a
-// three-stroke arrow from that "س" to the point x tends to. The window makes the point's
-// box itself, at the place this piece leaves for it.
+// The limit word of the limit windows: "نهـــــــــــــــــــا" with "س" beneath it, a
+// three-stroke arrow from that "س" and the box of the point x tends to.
 
 #include <QWidget>
+#include <tuple>
 #include <vector>
 
 #include "platform/basic.h"
@@ -14,7 +14,7 @@
 namespace topics::calculus {
 
 struct LimitWordNames {
-  QString word, x, shaft, upper, lower;
+  QString word, x, shaft, upper, lower, point;
 };
 
 struct LimitWord {
@@ -23,20 +23,23 @@ struct LimitWord {
   forms::Line* shaft = nullptr;
   forms::Line* upper = nullptr;
   forms::Line* lower = nullptr;
-  // The place of the point's box, in the container's twips.
-  double pointLeft = 0, pointTop = 0, pointWidth = 0, pointHeight = 0;
+  forms::TextBox* point = nullptr;
 
-  std::vector<forms::Control*> Controls() const { return {word, x, shaft, upper, lower}; }
+  std::vector<forms::Control*> Controls() const { return {word, x, shaft, upper, lower, point}; }
+  // For std::tie into the window's members, in the order of the names.
+  std::tuple<forms::Label*, forms::Label*, forms::Line*, forms::Line*, forms::Line*, forms::TextBox*> Parts() const {
+    return {word, x, shaft, upper, lower, point};
+  }
 };
 
 // Width of the whole piece in twips; it stands from `right` leftwards.
 inline constexpr double kLimitWordWidth = 4500;
 inline constexpr double kLimitWordHeight = 2200;
 
-// The word in `wordFont`, the "س" beneath it in `xFont`, both in the look's colours; the
-// arrow in `arrow`. Made hidden when `hidden`.
+// The word in `wordFont`, the "س" beneath it and the point in `xFont`, all in the look's
+// colours; the arrow in `arrow`. The point box starts with `point`. Made hidden when `hidden`.
 LimitWord AddLimitWord(QWidget* container, const LimitWordNames& names, const TopicWindow::Look& look,
                        const forms::FontSpec& wordFont, const forms::FontSpec& xFont, platform::Colour arrow,
-                       double right, double top, bool hidden);
+                       double right, double top, const QString& point, bool hidden);
 
 }  // namespace topics::calculus

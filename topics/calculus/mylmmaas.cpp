@@ -19,13 +19,8 @@ namespace {
 
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
-constexpr double kRow = 1200;
-constexpr double kBracket = 450;
-constexpr double kLetter = 800;
-constexpr double kSign = 600;
 constexpr double kNumber = 1400;
 constexpr double kPower = 600;
-constexpr double kRaise = 400;
 
 }  // namespace
 
@@ -214,18 +209,12 @@ void mylmmaas::Form_MouseDown(int Button, int, float, float) {
   Command1->setVisible(true);
 }
 
-void mylmmaas::Label5_Click() {
-  Label5->setCaption(SignCounter.StepSign());
-  ResetQuestion();
-}
+void mylmmaas::Label5_Click() { ToggleSign(Label5); }
+void mylmmaas::Label7_Click() { ToggleSign(Label7); }
+void mylmmaas::Label9_Click() { ToggleSign(Label9); }
 
-void mylmmaas::Label7_Click() {
-  Label7->setCaption(SignCounter.StepSign());
-  ResetQuestion();
-}
-
-void mylmmaas::Label9_Click() {
-  Label9->setCaption(SignCounter.StepSign());
+void mylmmaas::ToggleSign(forms::Label* sign) {
+  sign->setCaption(SignCounter.StepSign());
   ResetQuestion();
 }
 

@@ -74,6 +74,7 @@ class mylmmaas : public topics::TopicWindow {
 
  private:
   void ResetQuestion();
+  void ToggleSign(forms::Label* sign);
   void NewProblem();
   void Refuse(const QString& notice);
   void HandOverNow();

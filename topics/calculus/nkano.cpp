@@ -16,13 +16,8 @@ namespace {
 
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
-constexpr double kRow = 1200;       // a row of 32-point figures
-constexpr double kBracket = 450;
-constexpr double kLetter = 800;     // "س"
-constexpr double kSign = 600;
 constexpr double kNumber = 1300;
 constexpr double kFactor = kBracket + kLetter + kSign + kNumber + kBracket;
-constexpr double kEquals = 700;
 
 }  // namespace
 
@@ -59,17 +54,10 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   look.back = kSilver;
   Shape1 = AddShape("Shape1", forms::kShapeRectangle, 15500, 300, 6600, 3200, Frame1);
   Shape2 = AddShape("Shape2", forms::kShapeRectangle, 900, 1200, 5700, 1700, Frame1);
-  look.font = Arial(28);
-  const LimitWord question = AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4"}, look,
-                                          Arial(28), Arial(24), kDarkBlue, 21900, 900, false);
-  Label2 = question.word;
-  Label1 = question.x;
-  Line2 = question.shaft;
-  Line3 = question.upper;
-  Line4 = question.lower;
-  look.font = Arial(24);
-  Text1 = AddBox("Text1", "5", question.pointLeft, question.pointTop, question.pointWidth, question.pointHeight,
-                 Frame1);
+  std::tie(Label2, Label1, Line2, Line3, Line4, Text1) =
+      AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4", "Text1"}, look, Arial(28), Arial(24),
+                   kDarkBlue, 21900, 900, "5", false)
+          .Parts();
 
   look.font = Arial(32);
   const double numeratorTop = 700, barY = 2000, denominatorTop = 2100;
@@ -134,15 +122,9 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   look.font = Arial(28, false);
   Label28 = Hidden(AddLabel("Label28", "=", 24800, t1 + 800, kEquals, kRow));
   Label28->setRightToLeft(false);
-  const LimitWord first = AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8"}, look,
-                                       Arial(28, false), Arial(24), kYellow, 24700, t1 + 300, true);
-  Label15 = first.word;
-  Label16 = first.x;
-  Line6 = first.shaft;
-  Line7 = first.upper;
-  Line8 = first.lower;
-  look.font = Arial(24);
-  Text7 = Hidden(AddBox("Text7", "", first.pointLeft, first.pointTop, first.pointWidth, first.pointHeight));
+  const LimitWord first = AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8", "Text7"}, look,
+                                       Arial(28, false), Arial(24), kYellow, 24700, t1 + 300, "", true);
+  std::tie(Label15, Label16, Line6, Line7, Line8, Text7) = first.Parts();
   look.font = Arial(32);
   const double fractionRight = 20000;
   const Factor second = AddFactor("Label13", "Label12", "Label11", "Text6", "Label14", "-", fractionRight, t1);
@@ -151,11 +133,10 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
                                  t1 + kRow + 200);
   const Factor cancelled =
       AddFactor("Label9", "Label8", "Label7", "Text3", "Label10", "-", fractionRight - kFactor, t1 + kRow + 200);
-  Label13 = second.right, Label12 = second.x, Label11 = second.sign, Text6 = second.number, Label14 = second.left;
-  Label5 = common.right, Label4 = common.x, Label3 = common.sign, Text2 = common.number, Label6 = common.left;
-  Label39 = other.right, Label40 = other.x, Label41 = other.sign, Text13 = other.number, Label32 = other.left;
-  Label9 = cancelled.right, Label8 = cancelled.x, Label7 = cancelled.sign, Text3 = cancelled.number,
-  Label10 = cancelled.left;
+  std::tie(Label13, Label12, Label11, Text6, Label14) = second.Parts();
+  std::tie(Label5, Label4, Label3, Text2, Label6) = common.Parts();
+  std::tie(Label39, Label40, Label41, Text13, Label32) = other.Parts();
+  std::tie(Label9, Label8, Label7, Text3, Label10) = cancelled.Parts();
   Line5 = AddLine("Line5", fractionRight - 2 * kFactor, t1 + kRow + 100, fractionRight, t1 + kRow + 100);
   Line5->setBorderWidth(3);
   look.fore = kMenu;
@@ -170,21 +151,15 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   look.font = Arial(28, false);
   Label27 = AddLabel("Label27", "=", 24800, t2 + 800, kEquals, kRow);
   Label27->setRightToLeft(false);
-  const LimitWord after = AddLimitWord(this, {"Label25", "Label26", "Line10", "Line11", "Line12"}, look,
-                                       Arial(28, false), Arial(24), kCyan, 24700, t2 + 300, true);
-  Label25 = after.word;
-  Label26 = after.x;
-  Line10 = after.shaft;
-  Line11 = after.upper;
-  Line12 = after.lower;
-  look.font = Arial(24);
-  Text10 = AddBox("Text10", "", after.pointLeft, after.pointTop, after.pointWidth, after.pointHeight);
+  const LimitWord after = AddLimitWord(this, {"Label25", "Label26", "Line10", "Line11", "Line12", "Text10"}, look,
+                                       Arial(28, false), Arial(24), kCyan, 24700, t2 + 300, "", true);
+  std::tie(Label25, Label26, Line10, Line11, Line12, Text10) = after.Parts();
   look.font = Arial(32);
   const Factor left = AddFactor("Label19", "Label18", "Label17", "Text8", "Label20", "-", fractionRight, t2);
   const Factor right =
       AddFactor("Label52", "Label22", "Label21", "Text9", "Label24", "+", fractionRight, t2 + kRow + 200);
-  Label19 = left.right, Label18 = left.x, Label17 = left.sign, Text8 = left.number, Label20 = left.left;
-  Label52 = right.right, Label22 = right.x, Label21 = right.sign, Text9 = right.number, Label24 = right.left;
+  std::tie(Label19, Label18, Label17, Text8, Label20) = left.Parts();
+  std::tie(Label52, Label22, Label21, Text9, Label24) = right.Parts();
   look.fore = kCyan;
   Line9 = AddLine("Line9", fractionRight - kFactor, t2 + kRow + 100, fractionRight, t2 + kRow + 100);
   Line9->setBorderWidth(3);
@@ -222,7 +197,7 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   Line17->setBorderWidth(3);
   Text17 = AddBox("Text17", "", resultLeft, t3 + kRow + 200, 2000, kRow);
 
-  solution_ = {Shape3, Label28, Text7, Line5, Line13, Line14, Label27, Text10, Line9, Label29, Label44,
+  solution_ = {Shape3, Label28, Line5, Line13, Line14, Label27, Line9, Label29, Label44,
                Label45, Text12, Label42, Label43, Text11, Line15, Label51, Text16, Line17, Text17};
   for (const LimitWord* w : {&first, &after}) {
     for (auto* c : w->Controls()) solution_.push_back(c);

@@ -4,6 +4,8 @@
 // c makes x = a a root of the numerator. The solution factors out (x − a), cancels it and
 // substitutes x = a, ending with a fraction equal to (2a − b)/(2a).
 
+#include <tuple>
+
 #include "platform/forms/controls.h"
 #include "topics/calculus/limit_word.h"
 #include "topics/common/exercise.h"
@@ -78,9 +80,13 @@ class nkano : public topics::TopicWindow {
   void Label35_Click();
 
  private:
+  // ")" "س" sign number "(", as the row reads.
   struct Factor {
     forms::Label *right, *x, *sign, *left;
     forms::TextBox* number;
+    std::tuple<forms::Label*, forms::Label*, forms::Label*, forms::TextBox*, forms::Label*> Parts() const {
+      return {right, x, sign, number, left};
+    }
   };
   Factor AddFactor(const char* right, const char* x, const char* sign, const char* number, const char* left,
                    const QString& signCaption, double rightEdge, double top);

@@ -19,12 +19,6 @@ namespace {
 
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
-constexpr double kRow = 1200;
-constexpr double kBracket = 450;
-constexpr double kLetter = 800;
-constexpr double kSign = 600;
-constexpr double kEquals = 700;
-constexpr double kRaise = 400;  // how far an exponent stands above its base's top
 
 }  // namespace
 
@@ -44,16 +38,10 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   Shape2 = AddShape("Shape2", forms::kShapeRectangle, 15500, 300, 6600, 3200, Frame1);
   Shape3 = AddShape("Shape3", forms::kShapeRectangle, 900, 1200, 5700, 1700, Frame1);
   look.fore = kYellow;
-  const LimitWord question = AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4"}, look,
-                                          Arial(28, false), Arial(24), kGreen, 21900, 900, false);
-  Label2 = question.word;
-  Label1 = question.x;
-  Line2 = question.shaft;
-  Line3 = question.upper;
-  Line4 = question.lower;
-  look.font = Arial(24);
-  Text1 = AddBox("Text1", "5", question.pointLeft, question.pointTop, question.pointWidth, question.pointHeight,
-                 Frame1);
+  std::tie(Label2, Label1, Line2, Line3, Line4, Text1) =
+      AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4", "Text1"}, look, Arial(28, false),
+                   Arial(24), kGreen, 21900, 900, "5", false)
+          .Parts();
 
   look.font = Arial(32);
   const double numeratorTop = 700, barY = 2000, denominatorTop = 2300;
@@ -102,16 +90,11 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   Shape1->setBorderWidth(2);
   look.back = kPink;
   look.fore = kBlack;
-  const LimitWord first = AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8"}, look,
-                                       Arial(28, false), Arial(24), kBlack, right - kEquals - 250, t1 + 300, false);
-  Label15 = first.word;
-  Label16 = first.x;
-  Line6 = first.shaft;
-  Line7 = first.upper;
-  Line8 = first.lower;
-  look.font = Arial(24);
-  Text7 = AddBox("Text7", "", first.pointLeft, first.pointTop, first.pointWidth, first.pointHeight);
-  const double r1 = first.word->Left() - 200;
+  std::tie(Label15, Label16, Line6, Line7, Line8, Text7) =
+      AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8", "Text7"}, look, Arial(28, false),
+                   Arial(24), kBlack, right - kEquals - 250, t1 + 300, "", false)
+          .Parts();
+  const double r1 = Label15->Left() - 200;
   const double lineWidth = kLetter + 500 + kSign + kBracket + 900 + kBracket + 500;
   auto powerRow = [&](const char* x, const char* xPower, const char* sign, const char* rightBracket,
                       const char* number, const char* leftBracket, const char* power, double top,
