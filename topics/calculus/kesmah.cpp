@@ -1,6 +1,7 @@
 #include "topics/calculus/kesmah.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "platform/basic.h"
 #include "platform/forms/input.h"
@@ -117,23 +118,25 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   const double r1 = Label6->Left() - 100, top1 = m1 - 100 - kRow, under1 = m1 + 100;
   look.fore = kWhite;
   RowCursor n1(r1);
+  // ")" number "س" sign number "(", as the row reads.
+  auto group = [&](RowCursor& at, double y, const char* rb, const char* first, const char* x, const char* sign,
+                   const char* second, const char* lb) {
+    forms::Label* r = glyph(rb, ")", at.Next(kBracket), y, kBracket);
+    forms::TextBox* a = AddBox(first, "", at.Next(kNumber), y, kNumber, kRow);
+    forms::Label* l = AddLabel(x, U8("س"), at.Next(kLetter), y, kLetter, kRow);
+    forms::Label* g = glyph(sign, "-", at.Next(kSign), y, kSign);
+    forms::TextBox* b = AddBox(second, "", at.Next(kNumber), y, kNumber, kRow);
+    return std::make_tuple(r, a, l, g, b, glyph(lb, "(", at.Next(kBracket), y, kBracket));
+  };
   Text4 = AddBox("Text4", "", n1.Next(kNumber), top1, kNumber, kRow);
-  Label14 = glyph("Label14", ")", n1.Next(kBracket), top1, kBracket);
-  Text6 = AddBox("Text6", "", n1.Next(kNumber), top1, kNumber, kRow);
-  Label15 = AddLabel("Label15", U8("س"), n1.Next(kLetter), top1, kLetter, kRow);
-  Label16 = glyph("Label16", "-", n1.Next(kSign), top1, kSign);
-  Text7 = AddBox("Text7", "", n1.Next(kNumber), top1, kNumber, kRow);
-  Label13 = glyph("Label13", "(", n1.Next(kBracket), top1, kBracket);
+  std::tie(Label14, Text6, Label15, Label16, Text7, Label13) =
+      group(n1, top1, "Label14", "Text6", "Label15", "Label16", "Text7", "Label13");
   look.fore = kYellow;
   Label17 = glyph("Label17", "-", n1.Next(kSign), top1, kSign);
   look.fore = kWhite;
   Text12 = AddBox("Text12", "", n1.Next(kNumber), top1, kNumber, kRow);
-  Label19 = glyph("Label19", ")", n1.Next(kBracket), top1, kBracket);
-  Text13 = AddBox("Text13", "", n1.Next(kNumber), top1, kNumber, kRow);
-  Label20 = AddLabel("Label20", U8("س"), n1.Next(kLetter), top1, kLetter, kRow);
-  Label21 = glyph("Label21", "+", n1.Next(kSign), top1, kSign);
-  Text14 = AddBox("Text14", "", n1.Next(kNumber), top1, kNumber, kRow);
-  Label18 = glyph("Label18", "(", n1.Next(kBracket), top1, kBracket);
+  std::tie(Label19, Text13, Label20, Label21, Text14, Label18) =
+      group(n1, top1, "Label19", "Text13", "Label20", "Label21", "Text14", "Label18");
   Line1 = AddLine("Line1", n1.Right(), m1, r1, m1);
   Line1->setBorderWidth(3);
   const double squareWidth = 2 * kBracket + 2 * kNumber + kLetter + kSign + 500;
@@ -142,12 +145,7 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
                     forms::Label*& xL, forms::Label*& signL, forms::TextBox*& sT, forms::Label*& lbL,
                     forms::TextBox*& powerT) {
     RowCursor row(rightEdge);
-    rbL = glyph(rb, ")", row.Next(kBracket), top, kBracket);
-    rT = AddBox(r, "", row.Next(kNumber), top, kNumber, kRow);
-    xL = AddLabel(x, U8("س"), row.Next(kLetter), top, kLetter, kRow);
-    signL = glyph(sign, "-", row.Next(kSign), top, kSign);
-    sT = AddBox(s, "", row.Next(kNumber), top, kNumber, kRow);
-    lbL = glyph(lb, "(", row.Next(kBracket), top, kBracket);
+    std::tie(rbL, rT, xL, signL, sT, lbL) = group(row, top, rb, r, x, sign, s, lb);
     look.font = Arial(22);
     powerT = AddBox(power, "2", row.Next(500), top - 250, 500, 750);
     look.font = figures;

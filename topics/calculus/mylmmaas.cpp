@@ -1,6 +1,7 @@
 #include "topics/calculus/mylmmaas.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "platform/basic.h"
 #include "platform/forms/input.h"
@@ -49,24 +50,22 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   RowCursor row(21700);
   Label2 = AddLabel("Label2", U8("ص"), row.Next(kLetter), top, kLetter, kRow, Frame1);
   Label3 = glyph("Label3", "=", row.Next(kSign), top, kSign, Frame1);
-  Text1 = AddBox("Text1", "3", row.Next(kNumber), top, kNumber, kRow, Frame1);
-  Label4 = AddLabel("Label4", U8("س"), row.Next(kLetter), top, kLetter, kRow, Frame1);
-  look.font = powers;
-  Text2 = AddBox("Text2", "3", row.Next(kPower), top - kRaise, kPower, 800, Frame1);
-  look.font = figures;
-  Label5 = glyph("Label5", "-", row.Next(kSign), top, kSign, Frame1);
-  Text3 = AddBox("Text3", "12", row.Next(kNumber), top, kNumber, kRow, Frame1);
-  Label6 = AddLabel("Label6", U8("س"), row.Next(kLetter), top, kLetter, kRow, Frame1);
-  look.font = powers;
-  Text4 = AddBox("Text4", "2", row.Next(kPower), top - kRaise, kPower, 800, Frame1);
-  look.font = figures;
-  Label7 = glyph("Label7", "+", row.Next(kSign), top, kSign, Frame1);
-  Text5 = AddBox("Text5", "7", row.Next(kNumber), top, kNumber, kRow, Frame1);
-  Label8 = AddLabel("Label8", U8("س"), row.Next(kLetter), top, kLetter, kRow, Frame1);
-  look.font = powers;
-  Text6 = Hidden(AddBox("Text6", "1", row.Next(kPower), top - kRaise, kPower, 800, Frame1));
-  look.font = figures;
-  Label9 = glyph("Label9", "-", row.Next(kSign), top, kSign, Frame1);
+  // A term: coefficient, "س", raised exponent, then the sign before the next term.
+  auto term = [&](RowCursor& at, double y, const char* coefficient, const char* coefficientText, const char* x,
+                  const char* power, const char* powerText, const char* sign, const char* signText,
+                  QWidget* in) {
+    forms::TextBox* c = AddBox(coefficient, coefficientText, at.Next(kNumber), y, kNumber, kRow, in);
+    forms::Label* l = AddLabel(x, U8("س"), at.Next(kLetter), y, kLetter, kRow, in);
+    look.font = powers;
+    forms::TextBox* e = AddBox(power, powerText, at.Next(kPower), y - kRaise, kPower, 800, in);
+    look.font = figures;
+    forms::Label* g = glyph(sign, signText, at.Next(kSign), y, kSign, in);
+    return std::make_tuple(c, l, e, g);
+  };
+  std::tie(Text1, Label4, Text2, Label5) = term(row, top, "Text1", "3", "Label4", "Text2", "3", "Label5", "-", Frame1);
+  std::tie(Text3, Label6, Text4, Label7) = term(row, top, "Text3", "12", "Label6", "Text4", "2", "Label7", "+", Frame1);
+  std::tie(Text5, Label8, Text6, Label9) = term(row, top, "Text5", "7", "Label8", "Text6", "1", "Label9", "-", Frame1);
+  Text6->setVisible(false);
   Text7 = AddBox("Text7", "5", row.Next(kNumber), top, kNumber, kRow, Frame1);
 
   Shape3 = AddShape("Shape3", forms::kShapeRectangle, 14700, 3350, 7200, 1450, Frame1);
@@ -102,18 +101,9 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   Line1->setBorderWidth(3);
   first.Skip(100);
   Label11 = glyph("Label11", "=", first.Next(kSign), t1, kSign);
-  Text8 = AddBox("Text8", "", first.Next(kNumber), t1, kNumber, kRow);
-  Label12 = AddLabel("Label12", U8("س"), first.Next(kLetter), t1, kLetter, kRow);
-  look.font = powers;
-  Text9 = AddBox("Text9", "", first.Next(kPower), t1 - kRaise, kPower, 800);
-  look.font = figures;
-  Label13 = glyph("Label13", "-", first.Next(kSign), t1, kSign);
-  Text10 = AddBox("Text10", "", first.Next(kNumber), t1, kNumber, kRow);
-  Label14 = AddLabel("Label14", U8("س"), first.Next(kLetter), t1, kLetter, kRow);
-  look.font = powers;
-  Text11 = AddBox("Text11", "", first.Next(kPower), t1 - kRaise, kPower, 800);
-  look.font = figures;
-  Label15 = glyph("Label15", "+", first.Next(kSign), t1, kSign);
+  std::tie(Text8, Label12, Text9, Label13) = term(first, t1, "Text8", "", "Label12", "Text9", "", "Label13", "-", this);
+  std::tie(Text10, Label14, Text11, Label15) =
+      term(first, t1, "Text10", "", "Label14", "Text11", "", "Label15", "+", this);
   Text12 = AddBox("Text12", "", first.Next(kNumber), t1, kNumber, kRow);
 
   // Line 2: the value at x0.

@@ -1,6 +1,7 @@
 #include "topics/calculus/nkanoon.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "platform/basic.h"
 #include "platform/services/msgbox.h"
@@ -46,19 +47,19 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   look.font = Arial(32);
   const double numeratorTop = 700, barY = 2000, denominatorTop = 2300;
   const double fractionRight = 14700, fractionWidth = kLetter + 500 + kSign + 2200;
-  RowCursor numerator(fractionRight), denominator(fractionRight);
-  Label36 = AddLabel("Label36", U8("س"), numerator.Next(kLetter), numeratorTop, kLetter, kRow, Frame1);
-  look.font = Arial(28);
-  Text2 = AddBox("Text2", "5", numerator.Next(500), numeratorTop - kRaise, 500, 900, Frame1);
-  look.font = Arial(32);
-  Label35 = glyph("Label35", "-", numerator.Next(kSign), numeratorTop, kSign, Frame1);
-  Text5 = AddBox("Text5", "5", numerator.Next(2200), numeratorTop, 2200, kRow, Frame1);
-  Label79 = AddLabel("Label79", U8("س"), denominator.Next(kLetter), denominatorTop, kLetter, kRow, Frame1);
-  look.font = Arial(28);
-  Text3 = AddBox("Text3", "3", denominator.Next(500), denominatorTop - kRaise, 500, 900, Frame1);
-  look.font = Arial(32);
-  Label75 = glyph("Label75", "-", denominator.Next(kSign), denominatorTop, kSign, Frame1);
-  Text19 = AddBox("Text19", "5", denominator.Next(2200), denominatorTop, 2200, kRow, Frame1);
+  // "س" with its raised exponent, the sign and the constant.
+  auto xPower = [&](double y, const char* x, const char* exponent, const char* sign, const char* constant,
+                   const char* text) {
+    RowCursor at(fractionRight);
+    forms::Label* l = AddLabel(x, U8("س"), at.Next(kLetter), y, kLetter, kRow, Frame1);
+    look.font = Arial(28);
+    forms::TextBox* e = AddBox(exponent, text, at.Next(500), y - kRaise, 500, 900, Frame1);
+    look.font = Arial(32);
+    forms::Label* g = glyph(sign, "-", at.Next(kSign), y, kSign, Frame1);
+    return std::make_tuple(l, e, g, AddBox(constant, "5", at.Next(2200), y, 2200, kRow, Frame1));
+  };
+  std::tie(Label36, Text2, Label35, Text5) = xPower(numeratorTop, "Label36", "Text2", "Label35", "Text5", "5");
+  std::tie(Label79, Text3, Label75, Text19) = xPower(denominatorTop, "Label79", "Text3", "Label75", "Text19", "3");
   look.fore = kWhite;
   Line1 = AddLine("Line1", fractionRight - fractionWidth, barY, fractionRight, barY, Frame1);
   Line1->setBorderWidth(3);
