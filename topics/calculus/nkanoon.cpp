@@ -48,7 +48,7 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   const double numeratorTop = 700, barY = 2000, denominatorTop = 2300;
   const double fractionRight = 14700, fractionWidth = kLetter + 500 + kSign + 2200;
   // "س" with its raised exponent, the sign and the constant.
-  auto xPower = [&](double y, const char* x, const char* exponent, const char* sign, const char* constant,
+  auto constantTerm = [&](double y, const char* x, const char* exponent, const char* sign, const char* constant,
                    const char* text) {
     RowCursor at(fractionRight);
     forms::Label* l = AddLabel(x, U8("س"), at.Next(kLetter), y, kLetter, kRow, Frame1);
@@ -58,8 +58,8 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
     forms::Label* g = glyph(sign, "-", at.Next(kSign), y, kSign, Frame1);
     return std::make_tuple(l, e, g, AddBox(constant, "5", at.Next(2200), y, 2200, kRow, Frame1));
   };
-  std::tie(Label36, Text2, Label35, Text5) = xPower(numeratorTop, "Label36", "Text2", "Label35", "Text5", "5");
-  std::tie(Label79, Text3, Label75, Text19) = xPower(denominatorTop, "Label79", "Text3", "Label75", "Text19", "3");
+  std::tie(Label36, Text2, Label35, Text5) = constantTerm(numeratorTop, "Label36", "Text2", "Label35", "Text5", "5");
+  std::tie(Label79, Text3, Label75, Text19) = constantTerm(denominatorTop, "Label79", "Text3", "Label75", "Text19", "3");
   look.fore = kWhite;
   Line1 = AddLine("Line1", fractionRight - fractionWidth, barY, fractionRight, barY, Frame1);
   Line1->setBorderWidth(3);
