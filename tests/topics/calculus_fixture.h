@@ -1,6 +1,6 @@
 #pragma once
 
-// What the calculus windows' tests share: a loaded window on a marked board with fake
+// What the calculus windows' tests share: a loaded window on a fake board with fake
 // message boxes, exact fractions for the textbook values, and the check that no box of a
 // window shows a value that is no number.
 
@@ -15,7 +15,7 @@
 #include "platform/forms/controls.h"
 #include "platform/services/msgbox.h"
 #include "platform/settings.h"
-#include "tests/topics/marked_board.h"
+#include "tests/topics/fake_board.h"
 
 namespace calculus_test {
 
@@ -47,17 +47,18 @@ inline Fraction Power(Fraction x, int e) {
   return e < 0 ? Fraction(1) / r : r;
 }
 
-// A window loaded on a marked board, its message boxes faked.
+// A window loaded on a fake board, its message boxes faked.
 template <class Window>
 struct OnBoard {
   services::FakeMessageBoxes messages;
-  MarkedBoard board;
+  FakeBoard board;
+  int marked = 0;
   Window* w = nullptr;
 
   OnBoard() {
     services::SetMsgBox(&messages);
     w = new Window;
-    w->board = &board.surface;
+    w->board = &board;
     w->Load();
     w->show();
   }
@@ -66,8 +67,10 @@ struct OnBoard {
     services::SetMsgBox(nullptr);
     platform::ClearScriptedRnd();
   }
-  void Mark() { board.Mark(); }
-  bool HandedOver() const { return board.HandedOver(); }
+  // From here on, HandOvers counts.
+  void Mark() { marked = board.handOvers; }
+  int HandOvers() const { return board.handOvers - marked; }
+  bool HandedOver() const { return HandOvers() > 0; }
 
   // The one notice shown since the last call, with the title and icon of the notices.
   void ExpectOneNotice(const QString& text) {

@@ -152,7 +152,7 @@ TEST(Kesmah, RandomAndDoubleClickHandOverTheQuestionAlone) {
   platform::ScriptRnd({DrawOf(1, 1, 8), DrawOf(3, 1, 9), DrawOf(3, 1, 3), DrawOf(2, 1, 9), DrawOf(4, 1, 5)});
   f.Mark();
   QTest::mouseClick(w.Command5, Qt::LeftButton);
-  EXPECT_TRUE(f.HandedOver());
+  EXPECT_EQ(f.HandOvers(), 1);
   EXPECT_FALSE(w.Shape5->Visible());
   EXPECT_EQ(w.Text1->Text(), "1");
   EXPECT_FALSE(w.Text1->Visible());
@@ -167,7 +167,7 @@ TEST(Kesmah, RandomAndDoubleClickHandOverTheQuestionAlone) {
 
   f.Mark();
   QTest::mouseDClick(&w, Qt::LeftButton, {}, QPoint(5, 900));
-  EXPECT_TRUE(f.HandedOver());
+  EXPECT_EQ(f.HandOvers(), 1);
   EXPECT_FALSE(w.Shape5->Visible());
   EXPECT_TRUE(w.Text1->Visible());
 }

@@ -187,7 +187,7 @@ TEST(Mylmmaas, RandomDrawsGivensAndSignsAndHandsOverTheQuestion) {
   platform::ScriptRnd({DrawOf(2, 1, 8), DrawOf(9, 1, 9), DrawOf(8, 1, 8), DrawOf(1, 1, 9), DrawOf(3, 1, 5)});
   f.Mark();
   QTest::mouseClick(w.Command3, Qt::LeftButton);
-  EXPECT_TRUE(f.HandedOver());
+  EXPECT_EQ(f.HandOvers(), 1);
   EXPECT_FALSE(w.Shape4->Visible());
   EXPECT_EQ(w.Text1->Text(), "2");
   EXPECT_EQ(w.Text3->Text(), "9");

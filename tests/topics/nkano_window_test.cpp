@@ -183,6 +183,7 @@ TEST(Nkano, DrawsGoOnFromTheGeneratorAndOnlyRandomHandsOver) {
   platform::Randomize(7);
   f.Mark();
   QTest::mouseClick(w.Command2, Qt::LeftButton);
+  EXPECT_EQ(f.HandOvers(), 1);
   const int a = static_cast<int>(first * 9) + 1, b = static_cast<int>(second * 30) + 1;
   EXPECT_EQ(w.Text1->Text(), QString::number(a));
   EXPECT_EQ(w.Text5->Text(), QString::number(b));

@@ -45,7 +45,7 @@ TEST(Nkanoon, DrawnExercisesAndTheirSolutions) {
     Script(c.a, c.n, c.m);
     f.Mark();
     QTest::mouseClick(w.Command2, Qt::LeftButton);
-    EXPECT_TRUE(f.HandedOver());
+    EXPECT_EQ(f.HandOvers(), 1);
     EXPECT_EQ(w.Text1->Text(), QString::number(c.a));
     EXPECT_EQ(w.Text2->Text(), QString::number(c.n));
     EXPECT_EQ(w.Text3->Text(), QString::number(c.m));
@@ -144,23 +144,22 @@ TEST(Nkanoon, QuestionBoxesTakeNoTypingAndTheSignOnlyChangesTheQuestion) {
 }
 
 TEST(Nkanoon, OnlyRandomAndSolveHandOver) {
-  MarkedBoard board;
+  FakeBoard board;
   nkanoon w;
-  w.board = &board.surface;
+  w.board = &board;
   Script(2, 5, 3);
   w.Load();
   w.show();
-  EXPECT_FALSE(board.HandedOver());
+  EXPECT_EQ(board.handOvers, 0);
   EXPECT_EQ(w.Text5->Text(), "32");
   for (const auto& c : w.views.solution) EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
   w.Command1_Click();
-  ASSERT_TRUE(board.HandedOver());
-  board.Mark();
+  ASSERT_EQ(board.handOvers, 1);
   // Both signs are set back to "-" before the draw.
   w.Label35->setCaption("+");
   Script(-1, 5, 2);
   QTest::mouseDClick(&w, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_FALSE(board.HandedOver());
+  EXPECT_EQ(board.handOvers, 1);
   EXPECT_EQ(w.Label35->Caption(), "+");  // 5 is odd: the size after a "+"
   EXPECT_EQ(w.Label75->Caption(), "-");
   for (const auto& c : w.views.solution) EXPECT_FALSE(c->Visible()) << c->Name().toStdString();

@@ -37,7 +37,6 @@ inline constexpr double kBracket = 450;
 inline constexpr double kLetter = 800;    // "س"
 inline constexpr double kSign = 600;
 inline constexpr double kEquals = 700;
-inline constexpr double kRaise = 400;     // how far an exponent stands above its base's top
 
 // Places controls of one row from its right edge leftwards, as the row reads.
 class RowCursor {

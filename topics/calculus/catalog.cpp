@@ -1,3 +1,7 @@
+#include "topics/calculus/kesmah.h"
+#include "topics/calculus/mylmmaas.h"
+#include "topics/calculus/nkano.h"
+#include "topics/calculus/nkanoon.h"
 #include "topics/common/registry.h"
 
 namespace topics {
@@ -7,7 +11,15 @@ namespace topics {
 //   registry.Add("kind", CalculusSubject(), QString::fromUtf8("..."), [] { return new kind; },
 //                SolveScript().Type("Text1", "3").Click("Command1"));
 void RegisterCalculusWindows(TopicRegistry& registry) {
-  (void)registry;
+  registry.Add("nkano", CalculusSubject(), QString::fromUtf8("النهاية بالتحليل"), [] { return new nkano; },
+               SolveScript().Click("Command1"));
+  registry.Add("nkanoon", CalculusSubject(), QString::fromUtf8("النهاية بالقانون"), [] { return new nkanoon; },
+               SolveScript().Click("Command1"));
+  registry.Add("mylmmaas", CalculusSubject(), QString::fromUtf8("ميل المماس لكثيرة حدود"), [] { return new mylmmaas; },
+               SolveScript().Click("Command1"));
+  // Its Solve hands nothing over; Random hands over the question.
+  registry.Add("kesmah", CalculusSubject(), QString::fromUtf8("ميل المماس لخارج قسمة دالتين"),
+               [] { return new kesmah; }, SolveScript().Click("Command1").Click("Command5"));
 }
 
 }  // namespace topics

@@ -5,13 +5,11 @@
 
 #include "platform/basic.h"
 #include "platform/forms/input.h"
-#include "platform/services/msgbox.h"
 #include "platform/settings.h"
 #include "topics/calculus/calculus_look.h"
 #include "topics/calculus/notices.h"
 #include "topics/calculus/slope_math.h"
 #include "topics/common/boxes.h"
-#include "topics/common/hand_over.h"
 #include "topics/common/steps.h"
 
 using namespace topics::calculus;
@@ -33,12 +31,6 @@ QString SizeText(forms::TextBox* box) {
 }  // namespace
 
 kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCaption()) {
-  auto glyph = [this](const char* name, const char* caption, double left, double top, double width,
-                      QWidget* in = nullptr) {
-    forms::Label* g = AddLabel(name, caption, left, top, width, kRow, in);
-    g->setRightToLeft(false);
-    return g;
-  };
   const forms::FontSpec figures = Arial(30);
   // "د(س) =" from `right`, centred on the bar at `middle`; the derivative's stroke when asked.
   struct Head {
@@ -55,10 +47,10 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
       h.stroke = AddLine(stroke, h.f->Left() + 80, top + 200, h.f->Left() + 200, top + 400, in);
       h.stroke->setBorderWidth(3);
     }
-    h.right = glyph(right, ")", row.Next(kBracket), top, kBracket, in);
+    h.right = AddGlyph(right, ")", row.Next(kBracket), top, kBracket, kRow, in);
     h.x = AddLabel(x, U8("س"), row.Next(xWidth), top, xWidth, kRow, in);
-    h.left = glyph(left, "(", row.Next(kBracket), top, kBracket, in);
-    h.equals = glyph(equals, "=", row.Next(kSign), top, kSign, in);
+    h.left = AddGlyph(left, "(", row.Next(kBracket), top, kBracket, kRow, in);
+    h.equals = AddGlyph(equals, "=", row.Next(kSign), top, kSign, kRow, in);
     return h;
   };
 
@@ -79,11 +71,11 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   const double upper = middle - 100 - kRow, lower = middle + 100;
   Text8 = AddBox("Text8", "3", up.Next(kNumber), upper, kNumber, kRow, Frame1);
   Label46 = AddLabel("Label46", U8("س"), up.Next(kLetter), upper, kLetter, kRow, Frame1);
-  Label35 = glyph("Label35", "+", up.Next(kSign), upper, kSign, Frame1);
+  Label35 = AddGlyph("Label35", "+", up.Next(kSign), upper, kSign, kRow, Frame1);
   Text5 = AddBox("Text5", "1", up.Next(kNumber), upper, kNumber, kRow, Frame1);
   Text1 = AddBox("Text1", "2", down.Next(kNumber), lower, kNumber, kRow, Frame1);
   Label1 = AddLabel("Label1", U8("س"), down.Next(kLetter), lower, kLetter, kRow, Frame1);
-  Label3 = glyph("Label3", "-", down.Next(kSign), lower, kSign, Frame1);
+  Label3 = AddGlyph("Label3", "-", down.Next(kSign), lower, kSign, kRow, Frame1);
   Text2 = AddBox("Text2", "5", down.Next(kNumber), lower, kNumber, kRow, Frame1);
   Line2 = AddLine("Line2", up.Right(), middle, fractionRight, middle, Frame1);
   Line2->setBorderWidth(3);
@@ -121,34 +113,32 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   // ")" number "س" sign number "(", as the row reads.
   auto group = [&](RowCursor& at, double y, const char* rb, const char* first, const char* x, const char* sign,
                    const char* second, const char* lb) {
-    forms::Label* r = glyph(rb, ")", at.Next(kBracket), y, kBracket);
+    forms::Label* r = AddGlyph(rb, ")", at.Next(kBracket), y, kBracket, kRow);
     forms::TextBox* a = AddBox(first, "", at.Next(kNumber), y, kNumber, kRow);
     forms::Label* l = AddLabel(x, U8("س"), at.Next(kLetter), y, kLetter, kRow);
-    forms::Label* g = glyph(sign, "-", at.Next(kSign), y, kSign);
+    forms::Label* g = AddGlyph(sign, "-", at.Next(kSign), y, kSign, kRow);
     forms::TextBox* b = AddBox(second, "", at.Next(kNumber), y, kNumber, kRow);
-    return std::make_tuple(r, a, l, g, b, glyph(lb, "(", at.Next(kBracket), y, kBracket));
+    return std::make_tuple(r, a, l, g, b, AddGlyph(lb, "(", at.Next(kBracket), y, kBracket, kRow));
   };
   Text4 = AddBox("Text4", "", n1.Next(kNumber), top1, kNumber, kRow);
   std::tie(Label14, Text6, Label15, Label16, Text7, Label13) =
       group(n1, top1, "Label14", "Text6", "Label15", "Label16", "Text7", "Label13");
   look.fore = kYellow;
-  Label17 = glyph("Label17", "-", n1.Next(kSign), top1, kSign);
+  Label17 = AddGlyph("Label17", "-", n1.Next(kSign), top1, kSign, kRow);
   look.fore = kWhite;
   Text12 = AddBox("Text12", "", n1.Next(kNumber), top1, kNumber, kRow);
   std::tie(Label19, Text13, Label20, Label21, Text14, Label18) =
       group(n1, top1, "Label19", "Text13", "Label20", "Label21", "Text14", "Label18");
   Line1 = AddLine("Line1", n1.Right(), m1, r1, m1);
   Line1->setBorderWidth(3);
-  const double squareWidth = 2 * kBracket + 2 * kNumber + kLetter + kSign + 500;
+  const double squareWidth = 2 * kBracket + 2 * kNumber + kLetter + kSign + 960;
   auto square = [&](const char* rb, const char* r, const char* x, const char* sign, const char* s, const char* lb,
                     const char* power, double rightEdge, double top, forms::Label*& rbL, forms::TextBox*& rT,
                     forms::Label*& xL, forms::Label*& signL, forms::TextBox*& sT, forms::Label*& lbL,
                     forms::TextBox*& powerT) {
     RowCursor row(rightEdge);
     std::tie(rbL, rT, xL, signL, sT, lbL) = group(row, top, rb, r, x, sign, s, lb);
-    look.font = Arial(22);
-    powerT = AddBox(power, "2", row.Next(500), top - 250, 500, 750);
-    look.font = figures;
+    powerT = AddExponent(lbL, power, "2");
   };
   square("Label11", "Text10", "Label5", "Label2", "Text9", "Label12", "Text11",
          r1 - (r1 - n1.Right() - squareWidth) / 2, under1 + 200, Label11, Text10, Label5, Label2, Text9, Label12,
@@ -193,21 +183,19 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   {
     RowCursor row(r3);
     const double top = m3 + 200;
-    Label44 = glyph("Label44", ")", row.Next(kBracket), top, kBracket);
+    Label44 = AddGlyph("Label44", ")", row.Next(kBracket), top, kBracket, kRow);
     Text20 = AddBox("Text20", "", row.Next(kNumber), top, kNumber, kRow);
-    Label48 = glyph("Label48", ")", row.Next(kBracket), top, kBracket);
+    Label48 = AddGlyph("Label48", ")", row.Next(kBracket), top, kBracket, kRow);
     Label39 = AddLabel("Label39", "", row.Next(kNumber), top, kNumber, kRow);
-    Label49 = glyph("Label49", "(", row.Next(kBracket), top, kBracket);
-    Label38 = glyph("Label38", "-", row.Next(kSign), top, kSign);
+    Label49 = AddGlyph("Label49", "(", row.Next(kBracket), top, kBracket, kRow);
+    Label38 = AddGlyph("Label38", "-", row.Next(kSign), top, kSign, kRow);
     Text19 = AddBox("Text19", "", row.Next(kNumber), top, kNumber, kRow);
-    Label45 = glyph("Label45", "(", row.Next(kBracket), top, kBracket);
-    look.font = Arial(22);
-    Text21 = AddBox("Text21", "2", row.Next(500), top - 250, 500, 750);
-    look.font = figures;
+    Label45 = AddGlyph("Label45", "(", row.Next(kBracket), top, kBracket, kRow);
+    Text21 = AddExponent(Label45, "Text21", "2");
   }
   RowCursor slope(r3 - width3 - 100);
   look.fore = kYellow;
-  Label50 = glyph("Label50", "=", slope.Next(kSign), m3 - kRow / 2, kSign);
+  Label50 = AddGlyph("Label50", "=", slope.Next(kSign), m3 - kRow / 2, kSign, kRow);
   const double slopeLeft = slope.Next(2400);
   Text23 = AddBox("Text23", "", slopeLeft, m3 - 100 - kRow, 2400, kRow);
   Line8 = AddLine("Line8", slopeLeft, m3, slopeLeft + 2400, m3);
@@ -228,11 +216,6 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   Text8->Change = [this] { Text8_Change(); };
   // The solution starts hidden.
   ResetTo(topics::ResetKind::HideAllShowQuestion);
-}
-
-void kesmah::HandOverNow() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
 }
 
 // Also shows a given box that a "1" had hidden.
@@ -258,9 +241,9 @@ void kesmah::Label2_Click() {
 }
 
 // A coefficient 1 is not written.
-void kesmah::Text1_Change() { Text1->setVisible(Text1->Text() != "1"); }
+void kesmah::Text1_Change() { topics::ShowUnlessTextIs(Text1, "1"); }
 
-void kesmah::Text8_Change() { Text8->setVisible(Text8->Text() != "1"); }
+void kesmah::Text8_Change() { topics::ShowUnlessTextIs(Text8, "1"); }
 
 void kesmah::Command4_Click() {
   topics::HelpBox({U8(" غير المعاملات وانقر اولا  "), U8("لمسح الحل اضغط على الزر الايمن على سطح النافذة "),
@@ -269,7 +252,7 @@ void kesmah::Command4_Click() {
 
 void kesmah::Refuse(const QString& notice) {
   ResetQuestion();
-  services::msgbox().MsgBox(notice, services::vbOKOnly | services::vbInformation, platform::DedicationCaption());
+  topics::NoticeBox(notice);
 }
 
 void kesmah::Command1_Click() {

@@ -8,10 +8,6 @@
 #include "topics/common/exercise.h"
 #include "topics/common/topic_window.h"
 
-namespace forms {
-class Surface;
-}
-
 class kesmah : public topics::TopicWindow {
   Q_OBJECT
 
@@ -54,9 +50,6 @@ class kesmah : public topics::TopicWindow {
 
   topics::SignCounter SignCounter;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
-
   void Form_Load() override;
   void Form_DblClick() override;
   void Form_MouseDown(int Button, int Shift, float X, float Y) override;
@@ -73,5 +66,4 @@ class kesmah : public topics::TopicWindow {
   void ResetQuestion();
   void NewProblem();
   void Refuse(const QString& notice);
-  void HandOverNow();
 };

@@ -5,13 +5,11 @@
 
 #include "platform/basic.h"
 #include "platform/forms/input.h"
-#include "platform/services/msgbox.h"
 #include "platform/settings.h"
 #include "topics/calculus/calculus_look.h"
 #include "topics/calculus/notices.h"
 #include "topics/calculus/slope_math.h"
 #include "topics/common/boxes.h"
-#include "topics/common/hand_over.h"
 #include "topics/common/steps.h"
 
 using namespace topics::calculus;
@@ -21,19 +19,12 @@ namespace {
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
 constexpr double kNumber = 1400;
-constexpr double kPower = 600;
 
 }  // namespace
 
 mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::DedicationCaption()) {
   setBackColor(platform::SystemColour(platform::kMenuText));
-  auto glyph = [this](const char* name, const char* caption, double left, double top, double width,
-                      QWidget* in = nullptr) {
-    forms::Label* g = AddLabel(name, caption, left, top, width, kRow, in);
-    g->setRightToLeft(false);
-    return g;
-  };
-  const forms::FontSpec figures = Arial(32), powers = Arial(24);
+  const forms::FontSpec figures = Arial(32);
 
   // The question, in the olive frame.
   look.back = kOlive;
@@ -49,17 +40,16 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   const double top = 1800;
   RowCursor row(21700);
   Label2 = AddLabel("Label2", U8("ص"), row.Next(kLetter), top, kLetter, kRow, Frame1);
-  Label3 = glyph("Label3", "=", row.Next(kSign), top, kSign, Frame1);
+  Label3 = AddGlyph("Label3", "=", row.Next(kSign), top, kSign, kRow, Frame1);
   // A term: coefficient, "س", raised exponent, then the sign before the next term.
   auto term = [&](RowCursor& at, double y, const char* coefficient, const char* coefficientText, const char* x,
                   const char* power, const char* powerText, const char* sign, const char* signText,
                   QWidget* in) {
     forms::TextBox* c = AddBox(coefficient, coefficientText, at.Next(kNumber), y, kNumber, kRow, in);
     forms::Label* l = AddLabel(x, U8("س"), at.Next(kLetter), y, kLetter, kRow, in);
-    look.font = powers;
-    forms::TextBox* e = AddBox(power, powerText, at.Next(kPower), y - kRaise, kPower, 800, in);
-    look.font = figures;
-    forms::Label* g = glyph(sign, signText, at.Next(kSign), y, kSign, in);
+    forms::TextBox* e = AddExponent(l, power, powerText, in);
+    at.Skip(e->Width());
+    forms::Label* g = AddGlyph(sign, signText, at.Next(kSign), y, kSign, kRow, in);
     return std::make_tuple(c, l, e, g);
   };
   std::tie(Text1, Label4, Text2, Label5) = term(row, top, "Text1", "3", "Label4", "Text2", "3", "Label5", "-", Frame1);
@@ -74,7 +64,7 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   look.font = topics::ArabicBold(28);
   Label16 = AddLabel("Label16", U8("عندما  س"), at.Next(3200), 3500, 3200, kRow, Frame1);
   look.font = figures;
-  Label17 = glyph("Label17", "=", at.Next(kSign), 3500, kSign, Frame1);
+  Label17 = AddGlyph("Label17", "=", at.Next(kSign), 3500, kSign, kRow, Frame1);
   Text13 = AddBox("Text13", "2", at.Next(kNumber), 3500, kNumber, kRow, Frame1);
 
   look.back = kLightYellow;
@@ -100,7 +90,7 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   Line1 = AddLine("Line1", Label10->Left() - 20, t1 + 150, Label10->Left() + 120, t1 + 350);
   Line1->setBorderWidth(3);
   first.Skip(100);
-  Label11 = glyph("Label11", "=", first.Next(kSign), t1, kSign);
+  Label11 = AddGlyph("Label11", "=", first.Next(kSign), t1, kSign, kRow);
   std::tie(Text8, Label12, Text9, Label13) = term(first, t1, "Text8", "", "Label12", "Text9", "", "Label13", "-", this);
   std::tie(Text10, Label14, Text11, Label15) =
       term(first, t1, "Text10", "", "Label14", "Text11", "", "Label15", "+", this);
@@ -110,11 +100,11 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   const double t2 = t1 + 2300;
   look.fore = kLightCyan;
   RowCursor second(25300);
-  Label26 = glyph("Label26", ")", second.Next(kBracket), t2, kBracket);
+  Label26 = AddGlyph("Label26", ")", second.Next(kBracket), t2, kBracket, kRow);
   Label20 = AddLabel("Label20", U8("ص"), second.Next(kLetter), t2, kLetter, kRow);
   Line2 = AddLine("Line2", Label20->Left() - 20, t2 + 150, Label20->Left() + 120, t2 + 350);
   Line2->setBorderWidth(3);
-  Label27 = glyph("Label27", "(", second.Next(kBracket), t2, kBracket);
+  Label27 = AddGlyph("Label27", "(", second.Next(kBracket), t2, kBracket, kRow);
   // The subscript "س = x0", lowered at the lower left of the brackets, in its frame.
   look.fore = kLightGreen;
   look.font = Arial(20);
@@ -123,35 +113,32 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   Shape1 = AddShape("Shape1", forms::kShapeRectangle, second.Right() - 2000, sub - 50, 2000, subRow + 100);
   lowered.Skip(50);
   Label29 = AddLabel("Label29", U8("س"), lowered.Next(600), sub, 600, subRow);
-  Label28 = AddLabel("Label28", "=", lowered.Next(400), sub, 400, subRow);
-  Label28->setRightToLeft(false);
+  Label28 = AddGlyph("Label28", "=", lowered.Next(400), sub, 400, subRow);
   Text19 = AddBox("Text19", "", lowered.Next(900), sub, 900, subRow);
   second.Skip(2100);
   look.font = figures;
   look.fore = kLightCyan;
-  Label21 = glyph("Label21", "=", second.Next(kSign), t2, kSign);
+  Label21 = AddGlyph("Label21", "=", second.Next(kSign), t2, kSign, kRow);
   Text18 = AddBox("Text18", "", second.Next(kNumber), t2, kNumber, kRow);
   auto x0 = [&](const char* right, const char* box, const char* left, forms::Label*& r, forms::TextBox*& b,
                 forms::Label*& l) {
-    r = glyph(right, ")", second.Next(kBracket), t2, kBracket);
+    r = AddGlyph(right, ")", second.Next(kBracket), t2, kBracket, kRow);
     look.fore = kLightGreen;
     b = AddBox(box, "", second.Next(900), t2, 900, kRow);
     look.fore = kLightCyan;
-    l = glyph(left, "(", second.Next(kBracket), t2, kBracket);
+    l = AddGlyph(left, "(", second.Next(kBracket), t2, kBracket, kRow);
   };
   x0("Label22", "Text20", "Label23", Label22, Text20, Label23);
-  look.font = powers;
-  Text17 = AddBox("Text17", "", second.Next(kPower), t2 - kRaise, kPower, 800);
-  look.font = figures;
-  Label19 = glyph("Label19", "-", second.Next(kSign), t2, kSign);
+  Text17 = AddExponent(Label23, "Text17", "");
+  second.Skip(Text17->Width());
+  Label19 = AddGlyph("Label19", "-", second.Next(kSign), t2, kSign, kRow);
   Text16 = AddBox("Text16", "", second.Next(kNumber), t2, kNumber, kRow);
   x0("Label24", "Text21", "Label25", Label24, Text21, Label25);
-  look.font = powers;
-  Text15 = AddBox("Text15", "", second.Next(kPower), t2 - kRaise, kPower, 800);
-  look.font = figures;
-  Label18 = glyph("Label18", "+", second.Next(kSign), t2, kSign);
+  Text15 = AddExponent(Label25, "Text15", "");
+  second.Skip(Text15->Width());
+  Label18 = AddGlyph("Label18", "+", second.Next(kSign), t2, kSign, kRow);
   Text14 = AddBox("Text14", "", second.Next(kNumber), t2, kNumber, kRow);
-  Label30 = glyph("Label30", "=", second.Next(kSign), t2, kSign);
+  Label30 = AddGlyph("Label30", "=", second.Next(kSign), t2, kSign, kRow);
   Text22 = AddBox("Text22", "", second.Next(2600), t2, 2600, kRow);
 
   views.question = {Frame1, Shape2, Shape3};
@@ -176,11 +163,6 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   Text7->Change = [this] { Text7_Change(); };
 }
 
-void mylmmaas::HandOverNow() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
-}
-
 // Back to the question: the question's own boxes keep the visibility their rules gave them.
 void mylmmaas::ResetQuestion() {
   ResetTo(topics::ResetKind::HideSolution);
@@ -189,7 +171,7 @@ void mylmmaas::ResetQuestion() {
 
 void mylmmaas::Form_Load() {
   ResetQuestion();
-  for (auto* box : findChildren<forms::TextBox*>()) box->setRightToLeft(true);
+  SetTextBoxesRightToLeft();
 }
 
 void mylmmaas::Form_DblClick() { ResetQuestion(); }
@@ -209,23 +191,23 @@ void mylmmaas::ToggleSign(forms::Label* sign) {
 }
 
 void mylmmaas::Text1_Change() {
-  if (Text1->Text() == "0") {
+  if (topics::TextIs(Text1, "0")) {
     // The whole first term goes; its following sign stays.
     HideControls({Text1, Label4, Text2});
   } else {
     ShowControls({Label4, Text2});
-    Text1->setVisible(Text1->Text() != "1");
+    topics::ShowUnlessTextIs(Text1, "1");
   }
   ResetQuestion();
 }
 
 void mylmmaas::Text3_Change() {
-  Text3->setVisible(Text3->Text() != "1");
+  topics::ShowUnlessTextIs(Text3, "1");
   ResetQuestion();
 }
 
 void mylmmaas::Text5_Change() {
-  Text5->setVisible(Text5->Text() != "1");
+  topics::ShowUnlessTextIs(Text5, "1");
   ResetQuestion();
 }
 
@@ -240,7 +222,7 @@ void mylmmaas::Command4_Click() {
 
 void mylmmaas::Refuse(const QString& notice) {
   ResetQuestion();
-  services::msgbox().MsgBox(notice, services::vbOKOnly | services::vbInformation, platform::DedicationCaption());
+  topics::NoticeBox(notice);
 }
 
 void mylmmaas::Command1_Click() {
@@ -266,8 +248,8 @@ void mylmmaas::Command1_Click() {
     topics::WriteBox(Text9, platform::Finite(topics::ReadBox(Text2) - 1));
     topics::WriteBox(Text11, platform::Finite(topics::ReadBox(Text4) - 1));
     // x¹ is written x in the second term; the first term's exponent keeps its "1".
-    if (Text11->Text() == "1") Text11->setVisible(false);
-    if (Text8->Text() == "0") HideControls({Text8, Label12, Text9});
+    topics::ShowUnlessTextIs(Text11, "1");
+    topics::ShowUnlessTextIs(Text8, "0", {Label12, Text9});
 
     ShowControls({Shape1, Label18, Label19, Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27,
                   Label28, Label29, Label30, Line2, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21});
@@ -282,7 +264,7 @@ void mylmmaas::Command1_Click() {
     Text22->setVisible(true);
     Label19->setCaption(Label13->Caption());
     Label18->setCaption(Label15->Caption());
-    if (Text15->Text() == "1") Text15->setVisible(false);
+    topics::ShowUnlessTextIs(Text15, "1");
 
     // Hidden boxes take part with their texts.
     const double x0 = topics::ReadBox(Text13);
@@ -297,7 +279,7 @@ void mylmmaas::Command1_Click() {
     const double slope = first + (Label19->Caption() == "+" ? second : -second) +
                          (Label18->Caption() == "+" ? third : -third);
     topics::WriteBox(Text22, platform::Finite(slope));
-    if (Text18->Text() == "0") HideControls({Text18, Label22, Label23, Text20, Text17});
+    topics::ShowUnlessTextIs(Text18, "0", {Label22, Label23, Text20, Text17});
   });
   if (!worked) return Refuse(OutOfRangeNotice());
   HandOverNow();

@@ -7,10 +7,6 @@
 #include "topics/common/exercise.h"
 #include "topics/common/topic_window.h"
 
-namespace forms {
-class Surface;
-}
-
 class mylmmaas : public topics::TopicWindow {
   Q_OBJECT
 
@@ -53,9 +49,6 @@ class mylmmaas : public topics::TopicWindow {
 
   topics::SignCounter SignCounter;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
-
   void Form_Load() override;
   void Form_DblClick() override;
   void Form_MouseDown(int Button, int Shift, float X, float Y) override;
@@ -77,5 +70,4 @@ class mylmmaas : public topics::TopicWindow {
   void ToggleSign(forms::Label* sign);
   void NewProblem();
   void Refuse(const QString& notice);
-  void HandOverNow();
 };

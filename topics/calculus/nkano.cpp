@@ -1,13 +1,11 @@
 #include "topics/calculus/nkano.h"
 
 #include "platform/basic.h"
-#include "platform/services/msgbox.h"
 #include "platform/settings.h"
 #include "topics/calculus/calculus_look.h"
 #include "topics/calculus/limit_math.h"
 #include "topics/calculus/notices.h"
 #include "topics/common/boxes.h"
-#include "topics/common/hand_over.h"
 #include "topics/common/steps.h"
 
 using namespace topics::calculus;
@@ -27,20 +25,14 @@ nkano::Factor nkano::AddFactor(const char* right, const char* x, const char* sig
   RowCursor row(rightEdge);
   Factor f;
   look.font = Arial(28, false);
-  look.rightToLeft = false;
-  f.right = AddLabel(right, ")", row.Next(kBracket), top, kBracket, kRow);
+  f.right = AddGlyph(right, ")", row.Next(kBracket), top, kBracket, kRow);
   look.font = figures;
-  look.rightToLeft = true;
   f.x = AddLabel(x, U8("س"), row.Next(kLetter), top, kLetter, kRow);
-  look.rightToLeft = false;
-  f.sign = AddLabel(sign, signCaption, row.Next(kSign), top, kSign, kRow);
-  look.rightToLeft = true;
+  f.sign = AddGlyph(sign, signCaption, row.Next(kSign), top, kSign, kRow);
   f.number = AddBox(number, "", row.Next(kNumber), top, kNumber, kRow);
   look.font = Arial(28, false);
-  look.rightToLeft = false;
-  f.left = AddLabel(left, "(", row.Next(kBracket), top, kBracket, kRow);
+  f.left = AddGlyph(left, "(", row.Next(kBracket), top, kBracket, kRow);
   look.font = figures;
-  look.rightToLeft = true;
   return f;
 }
 
@@ -62,28 +54,20 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   look.font = Arial(32);
   const double numeratorTop = 700, barY = 2000, denominatorTop = 2100;
   RowCursor numerator(15200);
-  look.rightToLeft = false;
   look.font = Arial(28, false);
-  Label37 = AddLabel("Label37", ")", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
+  Label37 = AddGlyph("Label37", ")", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
   look.font = Arial(32);
-  look.rightToLeft = true;
   Label36 = AddLabel("Label36", U8("س"), numerator.Next(kLetter), numeratorTop, kLetter, kRow, Frame1);
   look.font = Arial(24);
   Label31 = AddLabel("Label31", "2", numerator.Next(kBracket), numeratorTop - 300, kBracket, kRow + 300, Frame1);
   look.font = Arial(32);
-  look.rightToLeft = false;
-  Label35 = AddLabel("Label35", "-", numerator.Next(kSign), numeratorTop, kSign, kRow, Frame1);
-  look.rightToLeft = true;
+  Label35 = AddGlyph("Label35", "-", numerator.Next(kSign), numeratorTop, kSign, kRow, Frame1);
   Text5 = AddBox("Text5", "8", numerator.Next(kNumber), numeratorTop, kNumber, kRow, Frame1);
   Label34 = AddLabel("Label34", U8("س"), numerator.Next(kLetter), numeratorTop, kLetter, kRow, Frame1);
-  look.rightToLeft = false;
-  Label33 = AddLabel("Label33", "+", numerator.Next(kSign), numeratorTop, kSign, kRow, Frame1);
-  look.rightToLeft = true;
+  Label33 = AddGlyph("Label33", "+", numerator.Next(kSign), numeratorTop, kSign, kRow, Frame1);
   Text4 = AddBox("Text4", "15", numerator.Next(1500), numeratorTop, 1500, kRow, Frame1);
-  look.rightToLeft = false;
   look.font = Arial(28, false);
-  Label38 = AddLabel("Label38", "(", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
-  look.rightToLeft = true;
+  Label38 = AddGlyph("Label38", "(", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
   look.font = Arial(32);
   Line1 = AddLine("Line1", numerator.Right(), barY, 15200, barY, Frame1);
   Line1->setBorderWidth(3);
@@ -94,9 +78,7 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   look.font = Arial(24);
   Label30 = AddLabel("Label30", "2", denominator.Next(kBracket), denominatorTop, kBracket, kRow, Frame1);
   look.font = Arial(32);
-  look.rightToLeft = false;
-  Label75 = AddLabel("Label75", "-", denominator.Next(kSign), denominatorTop, kSign, kRow, Frame1);
-  look.rightToLeft = true;
+  Label75 = AddGlyph("Label75", "-", denominator.Next(kSign), denominatorTop, kSign, kRow, Frame1);
   Text19 = AddBox("Text19", "25", denominator.Next(1500), denominatorTop, 1500, kRow, Frame1);
 
   look.fore = kRed;
@@ -120,8 +102,7 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   const double t1 = 4500;
   look.fore = kYellow;
   look.font = Arial(28, false);
-  Label28 = Hidden(AddLabel("Label28", "=", 24800, t1 + 800, kEquals, kRow));
-  Label28->setRightToLeft(false);
+  Label28 = Hidden(AddGlyph("Label28", "=", 24800, t1 + 800, kEquals, kRow));
   const LimitWord first = AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8", "Text7"}, look,
                                        Arial(28, false), Arial(24), kYellow, 24700, t1 + 300, "", true);
   std::tie(Label15, Label16, Line6, Line7, Line8, Text7) = first.Parts();
@@ -149,8 +130,7 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   const double t2 = t1 + 3100;
   look.fore = kLightCyan;
   look.font = Arial(28, false);
-  Label27 = AddLabel("Label27", "=", 24800, t2 + 800, kEquals, kRow);
-  Label27->setRightToLeft(false);
+  Label27 = AddGlyph("Label27", "=", 24800, t2 + 800, kEquals, kRow);
   const LimitWord after = AddLimitWord(this, {"Label25", "Label26", "Line10", "Line11", "Line12", "Text10"}, look,
                                        Arial(28, false), Arial(24), kCyan, 24700, t2 + 300, "", true);
   std::tie(Label25, Label26, Line10, Line11, Line12, Text10) = after.Parts();
@@ -168,29 +148,21 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   const double t3 = t2 + 3000;
   look.fore = kWhite;
   look.font = Arial(28, false);
-  look.rightToLeft = false;
-  Label29 = AddLabel("Label29", "=", 24800, t3 + 600, kEquals, kRow);
+  Label29 = AddGlyph("Label29", "=", 24800, t3 + 600, kEquals, kRow);
   look.font = Arial(32);
   RowCursor top3(24700), bottom3(24700);
-  look.rightToLeft = true;
   Label44 = AddLabel("Label44", "", top3.Next(kNumber), t3, kNumber, kRow);
-  look.rightToLeft = false;
-  Label45 = AddLabel("Label45", "-", top3.Next(kSign), t3, kSign, kRow);
-  look.rightToLeft = true;
+  Label45 = AddGlyph("Label45", "-", top3.Next(kSign), t3, kSign, kRow);
   Text12 = AddBox("Text12", "", top3.Next(kNumber), t3, kNumber, kRow);
   Label42 = AddLabel("Label42", "", bottom3.Next(kNumber), t3 + kRow + 200, kNumber, kRow);
-  look.rightToLeft = false;
-  Label43 = AddLabel("Label43", "+", bottom3.Next(kSign), t3 + kRow + 200, kSign, kRow);
-  look.rightToLeft = true;
+  Label43 = AddGlyph("Label43", "+", bottom3.Next(kSign), t3 + kRow + 200, kSign, kRow);
   Text11 = AddBox("Text11", "", bottom3.Next(kNumber), t3 + kRow + 200, kNumber, kRow);
   Line15 = AddLine("Line15", top3.Right(), t3 + kRow + 100, 24700, t3 + kRow + 100);
   Line15->setBorderWidth(3);
   RowCursor result(top3.Right() - 200);
   look.font = Arial(28, false);
-  look.rightToLeft = false;
-  Label51 = AddLabel("Label51", "=", result.Next(kEquals), t3 + 600, kEquals, kRow);
+  Label51 = AddGlyph("Label51", "=", result.Next(kEquals), t3 + 600, kEquals, kRow);
   look.font = Arial(32);
-  look.rightToLeft = true;
   const double resultLeft = result.Next(2000);
   Text16 = AddBox("Text16", "", resultLeft, t3, 2000, kRow);
   Line17 = AddLine("Line17", resultLeft, t3 + kRow + 100, resultLeft + 2000, t3 + kRow + 100);
@@ -216,11 +188,6 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   Text5->MouseMove = [this](int Button, int Shift, float X, float Y) { Text5_MouseMove(Button, Shift, X, Y); };
   Label33->Click = [this] { Label33_Click(); };
   Label35->Click = [this] { Label35_Click(); };
-}
-
-void nkano::HandOverNow() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
 }
 
 void nkano::Form_Load() { NewProblem(); }
@@ -269,9 +236,8 @@ void nkano::CRule() {
     Label33->setCaption(a <= b ? "+" : "-");
     topics::WriteBox(Text4, ConstantForRoot(a, b).c);
   });
-  const bool shown = Text4->Text() != "0";
-  for (forms::Control* c : std::initializer_list<forms::Control*>{Label33, Text4, Label38, Label37})
-    c->setVisible(shown);
+  // Without a constant the numerator reads x² − b·x.
+  topics::ShowUnlessTextIs(Text4, "0", {Label33, Label38, Label37});
 }
 
 void nkano::Text5_MouseMove(int, int, float, float) {
@@ -287,7 +253,7 @@ void nkano::Label35_Click() { Label35->setCaption(SignCounter.StepSign()); }
 
 void nkano::Refuse(const QString& notice) {
   HideControls(solution_);
-  services::msgbox().MsgBox(notice, services::vbOKOnly | services::vbInformation, platform::DedicationCaption());
+  topics::NoticeBox(notice);
 }
 
 void nkano::Command1_Click() {
@@ -313,7 +279,7 @@ void nkano::Command1_Click() {
     Text6->setVisible(true);
     topics::WriteBox(Text6, platform::Div(topics::ReadBox(Text4), topics::ReadBox(Text1)));
     // Without a constant the numerator is x(x − a).
-    if (Text4->Text() == "0") HideControls({Label14, Label11, Text6, Label13});
+    if (topics::TextIs(Text4, "0")) HideControls({Label14, Label11, Text6, Label13});
 
     ShowControls({Label27, Label25, Label26, Line10, Line11, Line12, Text10, Line9, Label19, Label18, Label17,
                   Text8, Label20, Label52, Label22, Label21, Text9, Label24, Line13, Line14});

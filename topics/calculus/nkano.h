@@ -11,10 +11,6 @@
 #include "topics/common/exercise.h"
 #include "topics/common/topic_window.h"
 
-namespace forms {
-class Surface;
-}
-
 class nkano : public topics::TopicWindow {
   Q_OBJECT
 
@@ -66,9 +62,6 @@ class nkano : public topics::TopicWindow {
 
   topics::SignCounter SignCounter;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
-
   void Form_Load() override;
   void Form_DblClick() override;
   void Command2_Click();
@@ -95,7 +88,6 @@ class nkano : public topics::TopicWindow {
   // Works out c and the signs from a and b.
   void CRule();
   void Refuse(const QString& notice);
-  void HandOverNow();
 
   std::vector<forms::Control*> solution_;
 };

@@ -4,14 +4,12 @@
 #include <tuple>
 
 #include "platform/basic.h"
-#include "platform/services/msgbox.h"
 #include "platform/settings.h"
 #include "topics/calculus/calculus_look.h"
 #include "topics/calculus/limit_math.h"
 #include "topics/calculus/limit_word.h"
 #include "topics/calculus/notices.h"
 #include "topics/common/boxes.h"
-#include "topics/common/hand_over.h"
 #include "topics/common/steps.h"
 
 using namespace topics::calculus;
@@ -24,12 +22,6 @@ QString U8(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::DedicationCaption()) {
-  auto glyph = [this](const char* name, const char* caption, double left, double top, double width,
-                      QWidget* in = nullptr) {
-    forms::Label* g = AddLabel(name, caption, left, top, width, kRow, in);
-    g->setRightToLeft(false);
-    return g;
-  };
 
   // The question, in the dark blue frame.
   look.back = kDarkBlue;
@@ -52,10 +44,9 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
                    const char* text) {
     RowCursor at(fractionRight);
     forms::Label* l = AddLabel(x, U8("س"), at.Next(kLetter), y, kLetter, kRow, Frame1);
-    look.font = Arial(28);
-    forms::TextBox* e = AddBox(exponent, text, at.Next(500), y - kRaise, 500, 900, Frame1);
-    look.font = Arial(32);
-    forms::Label* g = glyph(sign, "-", at.Next(kSign), y, kSign, Frame1);
+    forms::TextBox* e = AddExponent(l, exponent, text, Frame1);
+    at.Skip(e->Width());
+    forms::Label* g = AddGlyph(sign, "-", at.Next(kSign), y, kSign, kRow, Frame1);
     return std::make_tuple(l, e, g, AddBox(constant, "5", at.Next(2200), y, 2200, kRow, Frame1));
   };
   std::tie(Label36, Text2, Label35, Text5) = constantTerm(numeratorTop, "Label36", "Text2", "Label35", "Text5", "5");
@@ -83,7 +74,7 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   const double t1 = 4600, right = 25500;
   look.fore = kYellow;
   look.font = Arial(28, false);
-  Label28 = glyph("Label28", "=", right - kEquals, t1 + 800, kEquals);
+  Label28 = AddGlyph("Label28", "=", right - kEquals, t1 + 800, kEquals, kRow);
   look.fore = kBlue;
   Shape1 = AddShape("Shape1", forms::kShapeRectangle, right - kEquals - 10300, t1 - 200, 10200, 3900);
   Shape1->setBackStyle(1);
@@ -105,15 +96,14 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
     RowCursor row(r1);
     look.font = Arial(32);
     xLabel = AddLabel(x, U8("س"), row.Next(kLetter), top, kLetter, kRow);
-    look.font = Arial(28);
-    xPowerBox = AddBox(xPower, "", row.Next(500), top - kRaise, 500, 800);
-    look.font = Arial(32);
-    signLabel = glyph(sign, "-", row.Next(kSign), top, kSign);
-    rightLabel = glyph(rightBracket, ")", row.Next(kBracket), top, kBracket);
+    xPowerBox = AddExponent(xLabel, xPower, "");
+    row.Skip(xPowerBox->Width());
+    signLabel = AddGlyph(sign, "-", row.Next(kSign), top, kSign, kRow);
+    rightLabel = AddGlyph(rightBracket, ")", row.Next(kBracket), top, kBracket, kRow);
     numberBox = AddBox(number, "", row.Next(900), top, 900, kRow);
-    leftLabel = glyph(leftBracket, "(", row.Next(kBracket), top, kBracket);
-    look.font = Arial(28);
-    powerBox = AddBox(power, "", row.Next(500), top - kRaise, 500, 800);
+    leftLabel = AddGlyph(leftBracket, "(", row.Next(kBracket), top, kBracket, kRow);
+    powerBox = AddExponent(leftLabel, power, "");
+    row.Skip(powerBox->Width());
   };
   powerRow("Label4", "Text6", "Label3", "Label18", "Text8", "Label17", "Text14", t1 + 400, Label4, Text6, Label3,
            Label18, Text8, Label17, Text14);
@@ -128,7 +118,7 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   look.fore = kLightCyan;
   look.font = Arial(28, false);
   RowCursor row(right);
-  Label27 = glyph("Label27", "=", row.Next(kEquals), middle, kEquals);
+  Label27 = AddGlyph("Label27", "=", row.Next(kEquals), middle, kEquals, kRow);
   look.font = Arial(32);
   auto fraction = [&](const char* top, const char* bar, const char* bottom, double width, forms::TextBox*& topBox,
                       forms::Line*& barLine, forms::TextBox*& bottomBox) {
@@ -141,45 +131,46 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   fraction("Text10", "Line16", "Text13", 1000, Text10, Line16, Text13);
   row.Skip(200);
   look.font = Arial(32);
-  Label12 = glyph("Label12", ")", row.Next(kBracket), middle, kBracket);
+  Label12 = AddGlyph("Label12", ")", row.Next(kBracket), middle, kBracket, kRow);
   Text12 = AddBox("Text12", "", row.Next(900), middle, 900, kRow);
-  Label11 = glyph("Label11", "(", row.Next(kBracket), middle, kBracket);
-  look.font = Arial(28);
-  Text11 = AddBox("Text11", "", row.Next(500), middle - kRaise, 500, 900);
+  Label11 = AddGlyph("Label11", "(", row.Next(kBracket), middle, kBracket, kRow);
+  // The exponent n − m, raised as one group.
+  Text11 = AddExponent(Label11, "Text11", "");
+  row.Skip(Text11->Width());
   look.fore = kWhite;
-  Label7 = glyph("Label7", "-", row.Next(400), middle - kRaise, 400);
-  Label7->setFontSpec(Arial(28));
-  Label7->setHeight(900);
-  Text16 = AddBox("Text16", "", row.Next(500), middle - kRaise, 500, 900);
+  Label7 = AddGlyph("Label7", "-", row.Next(400), Text11->Top(), 400, Text11->Height());
+  Label7->setFontSpec(Text11->fontSpec());
+  Text16 = AddBox("Text16", "", row.Next(Text11->Width()), Text11->Top(), Text11->Width(), Text11->Height());
+  Text16->setFontSpec(Text11->fontSpec());
   look.fore = kLightCyan;
   look.font = Arial(28, false);
-  Label8 = glyph("Label8", "=", row.Next(kEquals), middle, kEquals);
+  Label8 = AddGlyph("Label8", "=", row.Next(kEquals), middle, kEquals, kRow);
   look.font = Arial(32);
-  const double reducedLeft = row.Right() - 1000;
-  fraction("Text21", "Line9", "Text17", 1000, Text21, Line9, Text17);
   // The whole coefficient stands where the fraction would.
-  Text22 = AddBox("Text22", "", reducedLeft, middle, 1000, kRow);
+  const topics::Fraction reduced = AddFraction("Text21", "Line9", "Text17", "Text22", row.Next(1000), t2, 1000, kRow);
+  std::tie(Text21, Line9, Text17, Text22) = std::tie(reduced.numerator, reduced.bar, reduced.denominator, reduced.whole);
+  Line9->setBorderWidth(3);
   look.fore = kWhite;
   const double crossLeft = row.Next(600);
   Line10 = AddLine("Line10", crossLeft + 150, middle + 350, crossLeft + 450, middle + 850);
   Line11 = AddLine("Line11", crossLeft + 150, middle + 850, crossLeft + 450, middle + 350);
   for (auto* l : {Line10, Line11}) l->setBorderWidth(3);
   look.fore = kLightCyan;
-  Label13 = glyph("Label13", ")", row.Next(kBracket), middle, kBracket);
+  Label13 = AddGlyph("Label13", ")", row.Next(kBracket), middle, kBracket, kRow);
   Text18 = AddBox("Text18", "", row.Next(900), middle, 900, kRow);
-  Label14 = glyph("Label14", "(", row.Next(kBracket), middle, kBracket);
-  look.font = Arial(28);
-  Text20 = AddBox("Text20", "", row.Next(700), middle - kRaise, 700, 900);
+  Label14 = AddGlyph("Label14", "(", row.Next(kBracket), middle, kBracket, kRow);
+  Text20 = AddExponent(Label14, "Text20", "");
+  row.Skip(Text20->Width());
   look.font = Arial(28, false);
   look.fore = kYellow;
   const double equalsLeft = row.Next(kEquals);
-  Label9 = glyph("Label9", "=", equalsLeft, middle, kEquals);
+  Label9 = AddGlyph("Label9", "=", equalsLeft, middle, kEquals, kRow);
   look.font = Arial(32);
   const double valueLeft = row.Next(2400);
   Text23 = AddBox("Text23", "", valueLeft, middle, 2400, kRow);
   look.fore = kLightCyan;
   look.font = Arial(28, false);
-  Label10 = glyph("Label10", "=", equalsLeft, middle, kEquals);
+  Label10 = AddGlyph("Label10", "=", equalsLeft, middle, kEquals, kRow);
   look.font = Arial(32);
   Text24 = AddBox("Text24", "", valueLeft, t2, 2400, kRow);
   look.fore = kWhite;
@@ -198,11 +189,6 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   Command1->Click = [this] { Command1_Click(); };
   Command2->Click = [this] { Command2_Click(); };
   Label35->Click = [this] { Label35_Click(); };
-}
-
-void nkanoon::HandOverNow() {
-  if (board) topics::HandOver(this, *board);
-  else topics::HandOver(this);
 }
 
 void nkanoon::Form_Load() { NewProblem(); }
@@ -236,7 +222,7 @@ void nkanoon::NewProblem() {
   topics::WriteBox(Text2, e.n);
   Text3->setVisible(true);
   topics::WriteBox(Text3, e.m);
-  if (Text3->Text() == "1") Text3->setVisible(false);
+  topics::ShowUnlessTextIs(Text3, "1");
   Text19->setVisible(true);
   topics::WriteBox(Text19, am);
   ShowControls({Label2, Label1, Label36, Label79, Label75, Label35, Line1, Line2, Line3, Line4, Command1, Command2});
@@ -295,15 +281,12 @@ void nkanoon::Command1_Click() {
     topics::WriteText(Text18, a);
     topics::WriteBox(Text20, platform::Finite(topics::ReadBox(Text11) - topics::ReadBox(Text16)));
 
-    double n2 = topics::ReadBox(Text21), m2 = topics::ReadBox(Text17);
-    topics::ReduceByDivisors(n2, m2, {4, 3, 2});
-    topics::WriteBox(Text21, n2);
-    topics::WriteBox(Text17, m2);
+    topics::ReduceInBoxes(Text21, Text17, {4, 3, 2});
     // A power with exponent 1 shows the bare (a).
-    if (Text20->Text() == "1") Text20->setVisible(false);
+    if (topics::TextIs(Text20, "1")) Text20->setVisible(false);
     if (topics::ShowWholeIfExact(topics::ReadBox(Text21), topics::ReadBox(Text17), {Text21, Text17, Line9}, Text22))
       ShowControls({Line10, Line11});
-    if (Text18->Text() == "1") Text20->setVisible(false);
+    if (topics::TextIs(Text18, "1")) Text20->setVisible(false);
     const double power = topics::ReadBox(Text20);
     if (power >= 0 && Text22->Visible()) {
       ShowControls({Label9, Text23});
@@ -320,8 +303,7 @@ void nkanoon::Command1_Click() {
   });
   if (!worked) {
     HideControls(views.solution);
-    services::msgbox().MsgBox(OutOfRangeNotice(), services::vbOKOnly | services::vbInformation,
-                              platform::DedicationCaption());
+    topics::NoticeBox(OutOfRangeNotice());
     return;
   }
   HandOverNow();

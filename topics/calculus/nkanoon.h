@@ -7,10 +7,6 @@
 #include "topics/common/exercise.h"
 #include "topics/common/topic_window.h"
 
-namespace forms {
-class Surface;
-}
-
 class nkanoon : public topics::TopicWindow {
   Q_OBJECT
 
@@ -64,9 +60,6 @@ class nkanoon : public topics::TopicWindow {
   // The exercise of the last draw.
   int DrawnA = 0, DrawnN = 0, DrawnM = 0;
 
-  // Where hand-overs go; the program's board when null.
-  forms::Surface* board = nullptr;
-
   void Form_Load() override;
   void Form_DblClick() override;
   void Command2_Click();
@@ -75,5 +68,4 @@ class nkanoon : public topics::TopicWindow {
 
  private:
   void NewProblem();
-  void HandOverNow();
 };

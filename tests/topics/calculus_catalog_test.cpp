@@ -1,0 +1,55 @@
+// The limit and tangent-slope windows in the topics list: their list texts under the
+// calculus heading in the order of their topics, each opening its window.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <algorithm>
+
+#include "platform/services/msgbox.h"
+#include "platform/settings.h"
+#include "topics/common/registry.h"
+#include "topics/common/topic_list.h"
+
+namespace {
+
+TEST(CalculusCatalog, LimitAndSlopeWindowsOpenFromTheList) {
+  services::FakeMessageBoxes messages;
+  services::SetMsgBox(&messages);
+  {
+    topics::TopicRegistry registry;
+    topics::RegisterCalculusWindows(registry);
+    topics::TopicList list(registry);
+    // The calculus heading's column, top to bottom.
+    const auto heading = std::find_if(list.headings.begin(), list.headings.end(),
+                                      [](forms::Label* h) { return h->Caption() == topics::CalculusSubject(); });
+    ASSERT_NE(heading, list.headings.end());
+    std::vector<forms::Label*> column;
+    for (auto* e : list.entries)
+      if (e->x() == (*heading)->x()) column.push_back(e);
+    std::sort(column.begin(), column.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+
+    const struct {
+      const char *kind, *text;
+    } want[] = {{"nkano", "النهاية بالتحليل"},
+                {"nkanoon", "النهاية بالقانون"},
+                {"mylmmaas", "ميل المماس لكثيرة حدود"},
+                {"kesmah", "ميل المماس لخارج قسمة دالتين"}};
+    ASSERT_GE(column.size(), std::size(want));
+    list.Show();
+    for (size_t i = 0; i < std::size(want); ++i) {
+      SCOPED_TRACE(want[i].kind);
+      EXPECT_EQ(column[i]->Caption(), QString::fromUtf8(want[i].text));
+      QTest::mouseClick(column[i], Qt::LeftButton, {}, QPoint(5, 5));
+      forms::Form* w = registry.peek(want[i].kind);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(w->Caption(), platform::DedicationCaption());
+      EXPECT_EQ(w->layoutDirection(), Qt::RightToLeft);
+      w->Hide();
+    }
+  }
+  services::SetMsgBox(nullptr);
+}
+
+}  // namespace
