@@ -247,7 +247,7 @@ void ds::BuildToolbar() {
     return x;
   };
   Label17 = yellowLabel("Label17", QStringLiteral("عبئ"), 720, 3165, 375, 240);
-  Label16 = yellowLabel("Label16", QStringLiteral("عادى"), -15, 3180, 435, 165);
+  Label16 = yellowLabel("Label16", QStringLiteral("عادى"), -15, 3180, 435, 210);
   Label16->setAlignment(forms::kAlignCenter);
   Label15 = yellowLabel("Label15", QStringLiteral("مسح"), 375, 3180, 420, 225);
 }
@@ -351,27 +351,30 @@ void ds::BuildPanel() {
     l->setBackColor(swatchColours[i]);
   }
 
-  Label8 = Place(PanelLabel(f, "Label8", -1, QStringLiteral("اخفاء"), 21.75), 12255, 375, 825, 570);
+  Label8 = Place(PanelLabel(f, "Label8", -1, QStringLiteral("اخفاء"), 21.75), 12255, 375, 885, 570);
 
   const char* fillStyles[] = {"خطوط افقية", "خطوط راسية", "مائلة يمين", "مائلة يسار", "شبكة", "شبكة مائلة"};
   const double styleTops[] = {120, 390, 750, 105, 450, 765};
   for (int i = 0; i < 6; ++i) {
     auto* l = Label7.Add(i, PanelLabel(f, Label7.Name(), i, QString::fromUtf8(fillStyles[i]), 9.75));
-    l->Move(i < 3 ? 9210 : 10320, styleTops[i], 1050, 210);
+    l->Move(i < 3 ? 9210 : 10320, styleTops[i], 1050, 240);
   }
 
   Label6 = Place(PanelLabel(f, "Label6", -1, QStringLiteral(" لتغير اللون ومع الشفت لتغيير لون التعبئة"), 12), 2880,
-                 -120, 975, 1125);
+                 -120, 1005, 1275);
   Label6->setWordWrap(true);
-  Label5 = Place(PanelLabel(f, "Label5", -1, QStringLiteral("كتابة"), 26.25), 5340, 375, 885, 555);
-  Label4 = Place(PanelLabel(f, "Label4", -1, QStringLiteral("رسم"), 26.25), 7980, 315, 885, 615);
+  // Its last line reaches over the custom colour's image, which stays the one to click there.
+  Image3->raise();
+  Label5 = Place(PanelLabel(f, "Label5", -1, QStringLiteral("كتابة"), 26.25), 5340, 375, 1005, 615);
+  Label4 = Place(PanelLabel(f, "Label4", -1, QStringLiteral("رسم"), 26.25), 7980, 315, 885, 645);
 
   struct Width {
     const char* caption;
     double left, top, width;
   };
+  // "6" reaches left and "12" on to "رسم": centred in less they ran together as "612".
   const Width widths[] = {{"1", 6375, 0, 405},  {"2", 6360, 690, 495},  {"4", 6840, 15, 495},
-                          {"6", 6870, 705, 495}, {"8", 7410, 60, 495}, {"12", 7305, 675, 585}};
+                          {"6", 6810, 705, 555}, {"8", 7410, 60, 495}, {"12", 7305, 675, 675}};
   for (int i = 0; i < 6; ++i) {
     auto* l = label3.Add(i, PanelLabel(f, label3.Name(), i, QString::fromLatin1(widths[i].caption), 26.25));
     l->Move(widths[i].left, widths[i].top, widths[i].width, 525);

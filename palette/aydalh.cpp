@@ -28,8 +28,9 @@ aydalh::aydalh() : PlotterWindow(QStringLiteral("aydalh"), kLook) {
   plotter_layout::RangeBox(Text3, "6");
   plotter_layout::RangeBox(Text5, "2");
   plotter_layout::RangeBox(Text6, "8");
-  plotter_layout::PlaceOption(Option1, 30, 915, kMenuText, kWhite);
-  plotter_layout::PlaceOption(Option2, 30, 1125, kMenuText, kWhite);
+  // Over the left edge of the second formula's box, which leaves its text clear.
+  plotter_layout::PlaceOption(Option1, 0, 915, 1050, kMenuText, kWhite);
+  plotter_layout::PlaceOption(Option2, 0, 1125, 1050, kMenuText, kWhite);
   Option1->setValue(true);
   Text4->setVisible(false);
   Text5->setVisible(false);

@@ -103,6 +103,7 @@ palko::palko() : PaletteWindow(QStringLiteral("palko")) {
   Combo2->setForeColor(0x800000u);
   Combo2->setFontSpec(Font("Arabic Transparent", 9.75));
   Combo2->setText(QStringLiteral("نصوص رياضيات"));
+  Combo2->setRightToLeft(true);
   Combo2->hide();
 
   BuildKeys();
@@ -222,7 +223,9 @@ void palko::BuildKeys() {
     }
   }
   for (const auto& [i, k] : keys) {
-    auto* l = Label20.Add(i, Place(new forms::Label(this, Label20.Name(), i), k.left, k.top, 300, 315));
+    // The last row's keys reach a pixel into the digit row: the tail of "ي" needs it.
+    const bool lastRow = k.top >= tops[2];
+    auto* l = Label20.Add(i, Place(new forms::Label(this, Label20.Name(), i), k.left, k.top, 300, lastRow ? 330 : 315));
     l->setCaption(k.caption);
     l->setBackColor(i >= 35 ? 0x808080u : 0xC0C0C0u);
     l->setForeColor(kBlack);
@@ -239,6 +242,9 @@ void palko::BuildKeys() {
     l->setForeColor(kBlack);
     l->setFontSpec(Font("Arabic Transparent", 14.25));
     l->setAlignment(forms::kAlignCenter);
+  }
+  for (const auto& [i, k] : keys) {
+    if (k.top >= tops[2]) Label20[i]->raise();
   }
 }
 

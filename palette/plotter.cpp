@@ -41,9 +41,9 @@ void RangeBox(forms::TextBox* box, const char* text) {
   box->setRightToLeft(true);
 }
 
-void PlaceOption(forms::OptionButton* option, double left, double top, platform::Colour back,
+void PlaceOption(forms::OptionButton* option, double left, double top, double width, platform::Colour back,
                  platform::Colour fore) {
-  option->Move(left, top, 945, 225);
+  option->Move(left, top, width, 225);
   option->setBackColor(back);
   option->setForeColor(fore);
   option->setFontSpec(Font("Arabic Transparent", 8.25));

@@ -42,7 +42,7 @@ void Place(forms::TextBox* box, double left, double top, double width, double he
            platform::Colour back, const forms::FontSpec& font);
 // A range box: centred, right to left, with its first value.
 void RangeBox(forms::TextBox* box, const char* text);
-void PlaceOption(forms::OptionButton* option, double left, double top, platform::Colour back,
+void PlaceOption(forms::OptionButton* option, double left, double top, double width, platform::Colour back,
                  platform::Colour fore);
 void PlaceButton(forms::CommandButton* button, double left, double top, double width, double height,
                  const forms::FontSpec& font);

@@ -46,8 +46,8 @@ ttt::ttt() : PlotterWindow(QStringLiteral("ttt"), kLook) {
   Label1->setFontSpec(Font("MS Sans Serif", 8.25, false));
   Label1->setRightToLeft(true);
 
-  plotter_layout::PlaceOption(Option1, 120, 9105, 0x8000000Bu, kBlack);
-  plotter_layout::PlaceOption(Option2, 120, 9315, 0x8000000Bu, kBlack);
+  plotter_layout::PlaceOption(Option1, 15, 9105, 1050, 0x8000000Bu, kBlack);
+  plotter_layout::PlaceOption(Option2, 15, 9315, 1050, 0x8000000Bu, kBlack);
   Option2->setValue(true);
   // The second rule's range shows only once a plot uses it.
   Text5->setVisible(false);

@@ -9,8 +9,10 @@
 namespace platform {
 
 void InstallFontSubstitutions() {
-  const QStringList naskh{"Noto Naskh Arabic", "Amiri", "DejaVu Sans"};
-  const QStringList sans{"Noto Sans Arabic", "DejaVu Sans"};
+  // The UI cuts of the Noto faces keep their marks inside the tight line heights that the
+  // windows were laid out for; the plain cuts stand behind them where they are missing.
+  const QStringList naskh{"Noto Naskh Arabic UI", "Noto Naskh Arabic", "Amiri", "DejaVu Sans"};
+  const QStringList sans{"Noto Sans Arabic UI", "Noto Sans Arabic", "DejaVu Sans"};
   QFont::insertSubstitutions("Arabic Transparent", naskh);
   QFont::insertSubstitutions("Simplified Arabic", naskh);
   QFont::insertSubstitutions("Andalus", QStringList{"Amiri", "Noto Naskh Arabic", "DejaVu Sans"});

@@ -1,5 +1,6 @@
 #include "platform/forms/controls.h"
 
+#include <QAbstractItemView>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
@@ -764,6 +765,12 @@ void ComboBox::setSelText(const QString& t) {
   const QString before = lineEdit()->text();
   lineEdit()->insert(t);
   if (lineEdit()->text() != before && Change) Change();
+}
+
+void ComboBox::setRightToLeft(bool on) {
+  const Qt::LayoutDirection d = on ? Qt::RightToLeft : Qt::LeftToRight;
+  setLayoutDirection(d);
+  view()->setLayoutDirection(d);
 }
 
 void ComboBox::AddItem(const QString& item, int at) {

@@ -423,6 +423,9 @@ class ComboBox : public ControlWidget<QComboBox>, public TextLook {
   QString SelText() const;
   void setSelText(const QString& t);
 
+  // The edit field and the drop-down list read from the right.
+  void setRightToLeft(bool on);
+
   void AddItem(const QString& item, int at = -1);
   void RemoveItem(int at);
   void Clear();

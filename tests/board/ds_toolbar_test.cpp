@@ -246,3 +246,37 @@ TEST_F(Toolbar, PanelLabelsHideThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Columns of the panel's picture between the ink of two neighbouring labels of one row.
+int BlankColumnsBetween(const QImage& panel, const QRect& left, const QRect& right) {
+  const int top = std::max(left.top(), right.top()), bottom = std::min(left.bottom(), right.bottom());
+  const QRgb black = panel.pixel(0, panel.height() - 1);
+  auto inkIn = [&](int x) {
+    for (int y = top; y <= bottom; ++y) {
+      if (panel.pixel(x, y) != black) return true;
+    }
+    return false;
+  };
+  int lastInk = left.left();
+  for (int x = left.left(); x <= left.right(); ++x) {
+    if (inkIn(x)) lastInk = x;
+  }
+  int firstInk = right.right();
+  for (int x = right.right(); x >= right.left(); --x) {
+    if (inkIn(x)) firstInk = x;
+  }
+  return firstInk - lastInk - 1;
+}
+
+// The widths "6" and "12" stand side by side: a teacher must read two numbers, not "612".
+TEST_F(Toolbar, TheWidthsSixAndTwelveReadApart) {
+  ds& b = Board();
+  b.Frame1->show();
+  const QImage panel = b.Frame1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int space = QFontMetrics(b.label3[5]->font()).horizontalAdvance(QLatin1Char(' '));
+  EXPECT_GE(BlankColumnsBetween(panel, b.label3[3]->geometry(), b.label3[5]->geometry()), space);
+}
+
+}  // namespace

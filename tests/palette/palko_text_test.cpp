@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QImage>
 
 #include "board_keys/CompletePhrase.h"
 #include "board_keys/mended_phrases.h"
@@ -286,3 +288,35 @@ TEST_F(PaletteTextTest, EnterInThePhraseListReallyMovesTheFocusAndTakesThePhrase
 }
 
 }  // namespace
+
+// The phrases are Arabic: the list and its edit field start them at the right.
+TEST_F(PaletteTextTest, ThePhraseListReadsFromTheRight) {
+  p->Show();
+  p->Label4_Click(18);
+  p->Combo2->showPopup();
+  QApplication::processEvents();
+  QAbstractItemView* list = p->Combo2->view();
+  // The shortest phrase, far narrower than the list.
+  int shortest = 1;
+  for (int i = 1; i < p->Combo2->ListCount(); ++i) {
+    if (p->Combo2->List(i).trimmed().size() < p->Combo2->List(shortest).trimmed().size()) shortest = i;
+  }
+  const QModelIndex at = list->model()->index(shortest, 0);
+  list->scrollTo(at);
+  QApplication::processEvents();
+  const QImage img = list->viewport()->grab(list->visualRect(at)).toImage();
+  p->Combo2->hidePopup();
+  const QRgb background = img.pixel(0, 0);
+  int left = img.width(), right = -1;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (img.pixel(x, y) == background) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  ASSERT_GE(right, 0) << "the phrase draws nothing";
+  // Its ink hugs the right edge only.
+  EXPECT_GT(right, img.width() - 12);
+  EXPECT_GT(left, img.width() / 3);
+}

@@ -1,5 +1,6 @@
 #include "topics/statistics/ehtmaal_window.h"
 
+#include <QFontMetrics>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -335,11 +336,17 @@ void EhtmaalWindow::MinusIn(forms::Label* label, int gapStart, int gapEnd, const
 forms::Label* EhtmaalWindow::LetterIn(forms::Label* label, int gapStart, int gapEnd, const QString& letter,
                                       const QString& name) {
   const double x1 = CharX(label, gapStart), x2 = CharX(label, gapEnd + 1);
-  const double left = std::min(x1, x2), width = std::abs(x2 - x1);
+  double left = std::min(x1, x2), width = std::abs(x2 - x1);
   const Look kept = look;
   look.fore = label->ForeColor();
   look.back = label->BackColor();
   look.font = Font(label->FontSize() - 4, QStringLiteral("Arial"));
+  // A gap narrower than the letter in the substituted face would cut it: widen it about its middle.
+  const double need = (QFontMetrics(forms::QtFontOf(look.font)).boundingRect(letter).width() + 2) * forms::kTwipsPerPixel;
+  if (width < need) {
+    left -= (need - width) / 2;
+    width = need;
+  }
   forms::Label* l = AddLabel(name, letter, left, label->Top(), width, label->Height(), label->widget()->parentWidget());
   l->setBackStyle(0);
   // Part of the label's text: a click on it is a click on the label.

@@ -75,7 +75,7 @@ void PearsonWindow::BuildData() {
   look.fore = kWhite;
   look.font = Font(24);
   Label21 = AddLabel("Label21", U8("س"), d.xLeft0 + kBoxWidth + 40, d.xTop0, 500, kBoxHeight);
-  Label22 = AddLabel("Label22", U8("ص"), d.yLeft0 + kBoxWidth + 40, d.yTop, 500, kBoxHeight);
+  Label22 = AddLabel("Label22", U8("ص"), d.yLeft0 + kBoxWidth + 40, d.yTop, 530, kBoxHeight);
 
   Command6 = TopButton("Command6", U8("الجدول"), 120, 1300);
   Command6->setToolTipText(platform::DedicationCaption());

@@ -76,7 +76,7 @@ twzeaa::twzeaa() : TopicWindow(QStringLiteral("twzeaa"), U8("الوسط،الت�
   Label1 = AddLabel("Label1", U8(" س ر"), 10410, 150, 1200, 450, Frame1);
   Label2 = AddLabel("Label2", U8("د(س )ر"), 9150, 150, 1200, 450, Frame1);
   Label3 = AddLabel("Label3", U8("س ر.د(س)ر"), 7770, 150, 1200, 450, Frame1);
-  Label4 = AddLabel("Label4", U8("س2 ر.د(س)ر"), 6345, 150, 1200, 450, Frame1);
+  Label4 = AddLabel("Label4", U8("س2 ر.د(س)ر"), 6345, 150, 1230, 450, Frame1);
   Line1 = AddLine("Line1", 6300, 610, 11650, 610, Frame1);
   Line2 = AddLine("Line2", 10380, 150, 10380, 4550, Frame1);
   Line3 = AddLine("Line3", 9060, 150, 9060, 4550, Frame1);
