@@ -75,6 +75,52 @@ TEST(Relation, StrokeFollowsTheLabelAndItsCaption) {
   EXPECT_TRUE(copy->stroke()->isVisible());
 }
 
+// The stroke stands clear of the sign it marks, in the large bold faces the windows use
+// (whose "<" and ">" come from a fallback face with a taller line): some of its ink shows,
+// and none of it touches the sign's.
+TEST(Relation, StrokeInkStandsClearOfTheSign) {
+  const platform::Colour sign = platform::RGB(255, 255, 255), stroke = platform::RGB(255, 0, 0);
+  for (const char* face : {"Arabic Transparent", "Arial"}) {
+    for (double size : {24.0, 39.75, 48.0}) {
+      for (const char* caption : {"<", ">"}) {
+        SCOPED_TRACE(testing::Message() << face << " " << size << " " << caption);
+        kitwindow w;
+        w.look.font = topics::ArabicBold(size, QString::fromUtf8(face));
+        w.look.fore = sign;
+        w.look.back = platform::RGB(0, 0, 0);
+        topics::Relation* r = w.AddRelation("Label5", "Line5", caption, 3000, 300, 1000, 1500);
+        r->stroke()->setBorderColor(stroke);
+        r->stroke()->setBorderWidth(3);
+        r->SetOrEqual(true);
+        w.show();
+        const QImage img = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto is = [&](int x, int y, platform::Colour c) {
+          return x >= 0 && y >= 0 && x < img.width() && y < img.height() &&
+                 (img.pixel(x, y) & 0xFFFFFF) == (platform::ToQColor(c).rgb() & 0xFFFFFF);
+        };
+        int strokeInk = 0, touching = 0;
+        for (int y = 0; y < img.height(); ++y) {
+          for (int x = 0; x < img.width(); ++x) {
+            if (!is(x, y, stroke)) continue;
+            ++strokeInk;
+            // The sign's ink is antialiased: any pixel that is neither background nor stroke.
+            for (int dy = -1; dy <= 1; ++dy) {
+              for (int dx = -1; dx <= 1; ++dx) {
+                const int px = x + dx, py = y + dy;
+                if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) continue;
+                const QRgb p = img.pixel(px, py) & 0xFFFFFF;
+                if (p != 0 && !is(px, py, stroke)) ++touching;
+              }
+            }
+          }
+        }
+        EXPECT_GT(strokeInk, 10);
+        EXPECT_EQ(touching, 0);
+      }
+    }
+  }
+}
+
 TEST(Relation, ToggleSharesTheSignCounter) {
   kitwindow w;
   topics::Relation* r = w.AddRelation("Label5", "Line5", "<", 3000, 600, 600, 700);

@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "platform/forms/twips.h"
@@ -31,26 +34,51 @@ void Relation::ToggleOrEqual(SignCounter& counter) {
 
 void Relation::Sync() { stroke_->setVisible(orEqual_ && label_->Visible()); }
 
-void Relation::Place() {
-  const QFontMetrics fm(label_->font());
-  const QString caption = label_->Caption();
-  const QRect g = label_->geometry();
-  const int advance = fm.horizontalAdvance(caption);
+namespace {
+
+// The ink of a caption as a label draws it from its top, relative to the label. The glyphs
+// may come from a fallback face (the Arabic faces have no "<"), whose taller line then sets
+// the baseline: the label's own font metrics would place the stroke across the sign's arm.
+QRectF CaptionInk(const forms::Label* label, const QString& caption) {
+  QTextLayout layout(caption, label->font());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(1e6);
+  layout.endLayout();
+  QRectF ink;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    const QVector<quint32> glyphs = run.glyphIndexes();
+    const QVector<QPointF> at = run.positions();
+    for (int i = 0; i < glyphs.size() && i < at.size(); ++i) ink |= font.boundingRect(glyphs[i]).translated(at[i]);
+  }
+  if (!ink.isValid()) {
+    const QFontMetrics fm(label->font());
+    ink = QRectF(fm.tightBoundingRect(QStringLiteral("<"))).translated(0, fm.ascent());
+  }
   int x0 = 0;
-  if (label_->Alignment() == forms::kAlignRight) x0 = g.width() - advance;
-  if (label_->Alignment() == forms::kAlignCenter) x0 = (g.width() - advance) / 2;
-  // The label draws from its top, so the baseline lies one ascent down.
-  QRect glyph = fm.tightBoundingRect(caption.isEmpty() ? QStringLiteral("<") : caption);
-  glyph.translate(g.left() + x0, g.top() + fm.ascent());
-  const int gap = std::max(2, glyph.height() / 4);
-  const int mid = glyph.center().y() + gap;
-  const int low = glyph.bottom() + gap;
-  QPoint from(glyph.left(), low), to(glyph.right(), low);
+  const int advance = QFontMetrics(label->font()).horizontalAdvance(caption);
+  if (label->Alignment() == forms::kAlignRight) x0 = label->width() - advance;
+  if (label->Alignment() == forms::kAlignCenter) x0 = (label->width() - advance) / 2;
+  return ink.translated(x0, 0);
+}
+
+}  // namespace
+
+void Relation::Place() {
+  const QString caption = label_->Caption();
+  const QRectF glyph = CaptionInk(label_, caption.isEmpty() ? QStringLiteral("<") : caption)
+                           .translated(label_->geometry().topLeft());
+  // Clear of the arm by its pen and a little more.
+  const double gap = std::max(3.0, glyph.height() / 4) + stroke_->BorderWidth();
+  const double mid = glyph.center().y() + gap;
+  const double low = glyph.bottom() + gap;
+  QPointF from(glyph.left(), low), to(glyph.right(), low);
   // Parallel to the lower arm: it runs from the point of the sign down to the open end.
   if (caption == QLatin1String("<")) from.setY(mid);
   if (caption == QLatin1String(">")) to.setY(mid);
   auto* s = dynamic_cast<const forms::Surface*>(stroke_->parentWidget());
-  auto units = [s](QPoint p) {
+  auto units = [s](QPointF p) {
     if (s) return QPointF(s->FromPixelX(p.x()), s->FromPixelY(p.y()));
     return QPointF(forms::PixelsToTwips(p.x()), forms::PixelsToTwips(p.y()));
   };
