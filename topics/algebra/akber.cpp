@@ -24,9 +24,9 @@ constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
 
 constexpr double kQuestionHeight = 1500;  // 54.75 pt boxes
 constexpr double kRow = 1300;             // 39.75 pt
-constexpr double kHeadTop = 2500, kRow1Top = 3700, kRow2Top = 5100, kRow3Top = 6450, kSetTop = 9000;
+constexpr double kHeadTop = 2350, kRow1Top = 3600, kRow2Top = 4850, kRow3Top = 6100, kSetTop = 8450;
 constexpr double kBound = 1500, kBoundBox = 1080;
-constexpr double kLeftColumn = 9500, kRightColumn = 19400;
+constexpr double kLeftColumn = 9100, kRightColumn = 18500;
 
 }  // namespace
 
@@ -45,15 +45,15 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
 
   // The question strip and its buttons.
   look.fore = kYellow;
-  Shape1 = AddShape("Shape1", forms::kShapeRectangle, 3600, 150, 13200, 2000);
+  Shape1 = AddShape("Shape1", forms::kShapeRectangle, 3000, 150, 13100, 2000);
   Shape1->setBorderColor(kLightYellow);
   Shape1->setBorderWidth(3);
-  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 17100, 150, 2700, 2000);
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 16300, 150, 2540, 2000);
   Shape2->setBorderColor(kLightYellow);
   Shape2->setBorderWidth(3);
   look.back = kOlive;
   look.fore = kRed;
-  Frame1 = AddFrame("Frame1", 3700, 250, 13000, 1800);
+  Frame1 = AddFrame("Frame1", 3100, 250, 12900, 1800);
   Frame1->setBorderStyle(0);
   {
     Row row(11800);
@@ -79,21 +79,21 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
   look.back = kLightGreen;
   look.fore = kBlack;
   look.font = topics::ArabicBold(18);
-  Command4 = AddButton("Command4", U8("عشوائى"), 17300, 300, 2300, 780);
-  Command1 = AddButton("Command1", U8("الحل"), 17300, 1220, 2300, 780);
+  Command4 = AddButton("Command4", U8("عشوائى"), 16420, 300, 2300, 780);
+  Command1 = AddButton("Command1", U8("الحل"), 16420, 1220, 2300, 780);
 
   // The solution, in two columns.
   look.back = kBlack;
-  Shape3 = Hidden(AddShape("Shape3", forms::kShapeRectangle, 240, kHeadTop - 200, 19560, 11800 - kHeadTop));
+  Shape3 = Hidden(AddShape("Shape3", forms::kShapeRectangle, 240, kHeadTop - 200, 18600, kSetTop + 2650 - kHeadTop));
   Shape3->setBorderColor(kYellow);
   Shape3->setBorderWidth(3);
-  Line3 = Hidden(AddLine("Line3", 10000, kRow1Top - 100, 10000, kRow3Top + 2300));
+  Line3 = Hidden(AddLine("Line3", 9550, kRow1Top - 100, 9550, kRow3Top + 2250));
   Line3->setBorderColor(kPink);
   Line3->setBorderWidth(8);
   look.font = topics::ArabicBold(39.75);
   look.fore = kCyan;
-  Label15 = Hidden(AddLabel("Label15", U8("اما"), 4200, kHeadTop, 1500, kRow));
-  Label16 = Hidden(AddLabel("Label16", U8("او"), 14100, kHeadTop, 1500, kRow));
+  Label15 = Hidden(AddLabel("Label15", U8("اما"), 4000, kHeadTop, 1500, kRow));
+  Label16 = Hidden(AddLabel("Label16", U8("او"), 13300, kHeadTop, 1500, kRow));
   const double fractionMiddle = kRow3Top + kBoundBox + 45 - kRow / 2;
   look.fore = kRed;
   {

@@ -16,7 +16,7 @@ constexpr platform::Colour kRed = platform::RGB(255, 0, 0);
 constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
 
 // Rows of the worked solution, in twips.
-constexpr double kStep1Top = 2700, kStep2Top = 4200, kStep3Top = 5750, kSetTop = 8500;
+constexpr double kStep1Top = 2550, kStep2Top = 3950, kStep3Top = 5400, kSetTop = 7950;
 constexpr double kRowHeight = 1350;                 // 48 pt
 constexpr double kEndWidth = 1700, kEndBox = 1080;  // 39.75 pt fractions
 
@@ -29,12 +29,12 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
   look.back = kPink;
   look.fore = kInk;
   look.font = topics::ArabicBold(48);
-  Frame1 = AddFrame("Frame1", 240, 120, 19800, 2100);
+  Frame1 = AddFrame("Frame1", 240, 120, 18600, 2100);
   Frame1->setBorderStyle(0);
-  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 5200, 150, 9500, 1800, Frame1);
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 4700, 150, 9700, 1800, Frame1);
   Shape2->setBorderColor(kInk);
   {
-    Row row(14300);
+    Row row(14000);
     const double top = 330;
     Line1 = AddBar("Line1", row.Next(250) + 125, top, 1350, kDarkRed, 6, Frame1);
     Text10 = AddBox("Text10", "2", row.Next(1200), top, 1200, kRowHeight, Frame1);
@@ -51,8 +51,8 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
   look.font = topics::ArabicBold(18);
   look.back = platform::SystemColour(platform::kButtonFace);
   look.fore = kBlack;
-  Command5 = AddButton("Command5", U8("عشوائى"), 17300, 180, 2200, 780, Frame1);
-  Command1 = AddButton("Command1", U8("الحل"), 17300, 1080, 2200, 780, Frame1);
+  Command5 = AddButton("Command5", U8("عشوائى"), 16200, 180, 2200, 780, Frame1);
+  Command1 = AddButton("Command1", U8("الحل"), 16200, 1080, 2200, 780, Frame1);
   look.back = kOrange;
   look.font = topics::ArabicBold(9.75, QStringLiteral("MS Sans Serif"));
   Command4 = AddButton("Command4", U8("عودة"), 150, 1500, 1000, 420, Frame1);
@@ -61,7 +61,7 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
   look.back = kBlack;
   look.font = topics::ArabicBold(48);
   {
-    Row row(16500);
+    Row row(15900);
     look.fore = kMagenta;
     Text3 = Hidden(AddBox("Text3", "2", row.Next(1900), kStep1Top, 1900, kRowHeight));
     Relation4 = AddRelationIn(kMagenta, "Label4", "Line11", ">", row.Next(1000), kStep1Top, 1000, kRowHeight);
@@ -75,7 +75,7 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
     Text5 = Hidden(AddBox("Text5", "2", row.Next(1900), kStep1Top, 1900, kRowHeight));
   }
   {
-    Row row(16500);
+    Row row(15900);
     look.fore = kMagenta;
     Text7 = Hidden(AddBox("Text7", "2", row.Next(1900), kStep2Top, 1900, kRowHeight));
     Relation10 = AddRelationIn(kMagenta, "Label10", "Line12", ">", row.Next(1000), kStep2Top, 1000, kRowHeight);
@@ -89,7 +89,7 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
   look.font = topics::ArabicBold(39.75);
   const double middle = kStep3Top + kEndBox + 45 - kRowHeight / 2;  // level with the bars
   {
-    Row row(16500, 100);
+    Row row(15900, 100);
     look.fore = kMagenta;
     lower = AddSolutionFraction("Text14", "Line4", "Text16", "Text18", row.Next(kEndWidth), kStep3Top, kEndWidth,
                                 kEndBox, kWhite);
@@ -104,12 +104,12 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
   for (auto* r : {Relation4, Relation7, Relation10, Relation9, Relation16, Relation17}) Hidden(r->label());
 
   // The solution set, in its yellow box.
-  Shape1 = Hidden(AddShape("Shape1", forms::kShapeRectangle, 3200, kSetTop - 150, 13800, 2750));
+  Shape1 = Hidden(AddShape("Shape1", forms::kShapeRectangle, 2700, kSetTop - 150, 13800, 2550));
   Shape1->setBorderColor(kYellow);
   Shape1->setBorderWidth(5);
   {
     const double setMiddle = kSetTop + kEndBox + 45 - kRowHeight / 2;
-    Row row(16700, 80);
+    Row row(16200, 80);
     look.fore = kWhite;
     Label18 = Hidden(AddLabel("Label18", U8("مجموعة الحل"), row.Next(4500), setMiddle, 4500, kRowHeight));
     Label13 = Hidden(AddGlyph("Label13", "[", row.Next(600), setMiddle, 600, kRowHeight));
@@ -127,7 +127,7 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
     // The empty set stands where the interval would.
     Label19 = Hidden(AddGlyph("Label19", U8("∅"), interval - 1600, setMiddle, 1600, kRowHeight));
   }
-  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 240, kStep1Top - 250, 19800, 8950);
+  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 240, kStep1Top - 250, 18600, kSetTop + 2600 - kStep1Top);
   Shape3->setBorderColor(platform::SystemColour(platform::kCaptionText));
 
   views.buttons = {Command5, Command1, Command4};

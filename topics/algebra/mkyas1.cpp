@@ -34,10 +34,10 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
   look.back = kSilver;
   look.fore = kRed;
   look.font = topics::ArabicBold(48);
-  Frame1 = AddFrame("Frame1", 240, 100, 19800, 1950);
+  Frame1 = AddFrame("Frame1", 240, 100, 18600, 1950);
   Frame1->setBorderStyle(0);
   {
-    Row row(15300);
+    Row row(14400);
     const double top = 300, height = 1350;
     const double first = row.Right();
     Line1 = AddBar("Line1", row.Next(250) + 125, top, height, kDarkRed, 6, Frame1);
@@ -54,39 +54,39 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
                       height + 300, Frame1);
     Shape5->setBorderColor(kRed);
   }
-  Shape6 = AddShape("Shape6", forms::kShapeRectangle, 16700, 60, 2900, 1830, Frame1);
+  Shape6 = AddShape("Shape6", forms::kShapeRectangle, 15550, 60, 2900, 1830, Frame1);
   Shape6->setBorderColor(kRed);
   look.fore = kBlack;
   look.back = kLightYellow;
   look.font = topics::ArabicBold(24);
-  Command2 = AddButton("Command2", U8("عشوائى"), 16850, 140, 2600, 800, Frame1);
+  Command2 = AddButton("Command2", U8("عشوائى"), 15700, 140, 2600, 800, Frame1);
   look.back = kGreen;
   look.font = topics::ArabicBold(18, QStringLiteral("Andalus"));
-  Command1 = AddButton("Command1", U8("الحل"), 16850, 1020, 2600, 780, Frame1);
+  Command1 = AddButton("Command1", U8("الحل"), 15700, 1020, 2600, 780, Frame1);
   Command1->setToolTipText(platform::DedicationCaption());
   look.back = platform::SystemColour(platform::kButtonFace);
   look.font = topics::ArabicBold(12);
-  Command4 = AddButton("Command4", U8("عودة"), 18600, 2130, 1300, 480);
+  Command4 = AddButton("Command4", U8("عودة"), 17400, 2130, 1300, 480);
 
   // The two cases' panels, each headed in its oval.
   auto panel = [this](const char* shape, const char* oval, const char* heading, const char* caption, double left,
                       platform::Colour fill) {
-    auto* p = Hidden(AddShape(shape, forms::kShapeRectangle, left, kPanelTop, 9300, kPanelHeight));
+    auto* p = Hidden(AddShape(shape, forms::kShapeRectangle, left, kPanelTop, 8700, kPanelHeight));
     p->setFillStyle(0);
     p->setFillColor(fill);
     p->setBorderColor(kYellow);
-    auto* o = Hidden(AddShape(oval, forms::kShapeOval, left + 3450, kPanelTop - 450, 2400, 950));
+    auto* o = Hidden(AddShape(oval, forms::kShapeOval, left + 3150, kPanelTop - 450, 2400, 950));
     o->setFillStyle(0);
     o->setFillColor(kBlack);
     o->setBorderColor(kYellow);
     look.back = kBlack;
     look.fore = kYellow;
     look.font = topics::ArabicBold(24);
-    auto* l = Hidden(AddLabel(heading, U8(caption), left + 3700, kPanelTop - 400, 1900, 850));
+    auto* l = Hidden(AddLabel(heading, U8(caption), left + 3400, kPanelTop - 400, 1900, 850));
     l->setBackStyle(0);
     return std::tuple{p, o, l};
   };
-  std::tie(Shape2, Shape4, Label1) = panel("Shape2", "Shape4", "Label1", "اما", 10500, kLightBlue);
+  std::tie(Shape2, Shape4, Label1) = panel("Shape2", "Shape4", "Label1", "اما", 9900, kLightBlue);
   std::tie(Shape1, Shape3, Label2) = panel("Shape1", "Shape3", "Label2", "او", 600, kLightGreen);
 
   struct Case {
@@ -129,12 +129,12 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
                                  kRow3Top, 1900, kRootBox, fore);
     }
   };
-  lay(19200, kLightBlue, kBlack,
+  lay(18300, kLightBlue, kBlack,
       {&Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text19, &Text20, &Text21, &Text22, &Text27, &Text28, &root1,
        {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text19", "Text20", "Text21", "Text22", "Text27",
         "Text28"},
        {"Text29", "Line3", "Text33", "Text3"}});
-  lay(9300, kLightGreen, kDarkBlue,
+  lay(8950, kLightGreen, kDarkBlue,
       {&Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text23, &Text24, &Text25, &Text26, &Text30, &Text31,
        &root2,
        {"Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text23", "Text24", "Text25", "Text26", "Text30",

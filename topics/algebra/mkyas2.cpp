@@ -21,7 +21,7 @@ forms::FontSpec Arial(double size) { return topics::ArabicBold(size, QStringLite
 constexpr double kCondTop = 2500, kCondBox = 620;
 constexpr double kRow2Top = 4200, kRow3Top = 5700, kRow4Top = 7250, kRootBox = 950;
 constexpr double kRow = 1250;
-constexpr double kFirstRight = 19300, kSecondRight = 9400;
+constexpr double kFirstRight = 18400, kSecondRight = 9000;
 
 }  // namespace
 
@@ -30,15 +30,15 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
 
   // The question.
   look.fore = kYellow;
-  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 2700, 60, 14500, 1700);
+  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 2300, 60, 14100, 1700);
   Shape3->setBorderColor(kYellow);
   Shape3->setBorderWidth(2);
   look.back = kBlack;
-  Frame1 = AddFrame("Frame1", 2800, 120, 14300, 1580);
+  Frame1 = AddFrame("Frame1", 2400, 120, 13900, 1580);
   Frame1->setBorderStyle(0);
   look.font = topics::ArabicBold(36);
   {
-    Row row(13900);
+    Row row(13500);
     const double top = 200, h = 1200;
     Line1 = AddBar("Line1", row.Next(220) + 110, top, h, kRed, 5, Frame1);
     Text1 = AddBox("Text1", "2", row.Next(1100), top, 1100, h, Frame1);
@@ -53,24 +53,24 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     Text4 = AddBox("Text4", "2", row.Next(1100), top, 1100, h, Frame1);
   }
   look.fore = kLightYellow;
-  Shape4 = AddShape("Shape4", forms::kShapeRectangle, 17500, 60, 2300, 1700);
+  Shape4 = AddShape("Shape4", forms::kShapeRectangle, 16600, 60, 2240, 1700);
   Shape4->setBorderColor(kLightYellow);
   look.back = kLightYellow;
   look.fore = kBlack;
   look.font = topics::ArabicBold(18);
-  Command2 = AddButton("Command2", U8("مسألة"), 17600, 130, 2100, 720);
-  Command1 = AddButton("Command1", U8("الحل"), 17600, 950, 2100, 720);
+  Command2 = AddButton("Command2", U8("مسألة"), 16670, 130, 2100, 720);
+  Command1 = AddButton("Command1", U8("الحل"), 16670, 950, 2100, 720);
   for (auto* button : {Command2, Command1}) button->setToolTipText(platform::DedicationCaption());
 
   // The solution area.
   look.fore = kWhite;
-  Shape7 = AddShape("Shape7", forms::kShapeRectangle, 240, 2300, 19560, 8500);
+  Shape7 = AddShape("Shape7", forms::kShapeRectangle, 240, 2300, 18600, 8500);
   Shape7->setBorderColor(kYellow);
   look.back = platform::SystemColour(platform::kButtonFace);
   look.fore = kBlack;
   look.font = topics::ArabicBold(9.75, QStringLiteral("MS Sans Serif"));
-  Command6 = AddButton("Command6", U8("عودة"), 18700, 1850, 1000, 400);
-  Line3 = Hidden(AddLine("Line3", 9800, kRow2Top, 9800, kRow3Top + kRow));
+  Command6 = AddButton("Command6", U8("عودة"), 17800, 1850, 1000, 400);
+  Line3 = Hidden(AddLine("Line3", 9400, kRow2Top, 9400, kRow3Top + kRow));
   Line3->setBorderColor(kYellow);
   Line3->setBorderWidth(3);
 
