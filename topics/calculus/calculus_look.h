@@ -34,7 +34,7 @@ inline forms::FontSpec Arial(double size, bool bold = true) {
 // Sizes in twips of the parts of a row of 30- to 32-point figures.
 inline constexpr double kRow = 1200;      // the height of a row
 inline constexpr double kBracket = 450;
-inline constexpr double kLetter = 800;    // "س"
+inline constexpr double kLetter = 930;    // "س" or "ص", with its tail, in the substituted face
 inline constexpr double kSign = 600;
 inline constexpr double kEquals = 700;
 
