@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "board_1080p.h"
 #include "board/BoardState.h"
 
@@ -25,6 +28,26 @@ void BM_PencilSegment1080p(benchmark::State& state) {
   benchmark::DoNotOptimize(board.b().image().constBits());
 }
 BENCHMARK(BM_PencilSegment1080p)->Unit(benchmark::kMillisecond);
+
+// What the toolkit itself needs for the pencil's segment: the same segments with the
+// pencil's pen (5 pixels, round ends, no antialiasing) on an image of the board's size,
+// through one painter kept open.
+void BM_QPainterSegment1080p(benchmark::State& state) {
+  QImage image(1920, 1080, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.translate(0.5, 0.5);
+  p.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  int i = 2;
+  for (auto _ : state) {
+    p.drawLine(Along(i - 1), Along(i));
+    ++i;
+  }
+  p.end();
+  benchmark::DoNotOptimize(image.constBits());
+}
+BENCHMARK(BM_QPainterSegment1080p)->Unit(benchmark::kMicrosecond);
 
 // A press of the pencil with its undo copy, and the first segment after it, which is where
 // the board's image stops sharing its pixels with the copy.

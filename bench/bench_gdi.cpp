@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/gdi/gdi.h"
 
 namespace {
@@ -53,5 +56,22 @@ void BM_BitBlt1080p(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BitBlt1080p)->Unit(benchmark::kMillisecond);
+
+// The machine's own speed for a page copy: one memcpy of a full-HD page into another
+// buffer. The copies and page keeps are judged as ratios to it.
+void BM_MemcpyPage1080p(benchmark::State& state) {
+  constexpr std::size_t kBytes = std::size_t(kW) * kH * 4;
+  auto* from = static_cast<unsigned char*>(std::malloc(kBytes));
+  auto* to = static_cast<unsigned char*>(std::malloc(kBytes));
+  std::memset(from, 0xFF, kBytes);
+  std::memset(to, 0, kBytes);
+  for (auto _ : state) {
+    std::memcpy(to, from, kBytes);
+    benchmark::ClobberMemory();
+  }
+  std::free(from);
+  std::free(to);
+}
+BENCHMARK(BM_MemcpyPage1080p)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
+#include <unistd.h>
 
 #include "bench/bench_board.h"
+#include "platform/forms/window.h"
 #include "platform/services/msgbox.h"
+#include "platform/services/paths.h"
 #include "topics/common/registry.h"
 #include "topics/common/solve_script.h"
 #include "topics/common/topic_window.h"
@@ -66,5 +70,52 @@ const bool registered = [] {
   }
   return true;
 }();
+
+// Resident memory of this process in MiB.
+double ResidentMiB() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  if (fields.size() < 2) return 0;
+  return fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Ten different exercise windows opened one after another, each shown at full HD. "MiB" is
+// what the ten windows add to the program's resident memory; "MiBPainted" adds what the
+// toolkit keeps once it has painted them (its own buffer for each shown window, the size of
+// the window, whatever the window holds).
+void BM_OpenTenTopicWindows(benchmark::State& state) {
+  services::desktopPaths().SetProgramFolder(QStringLiteral(SABBURA_SOURCE_DIR));
+  double grown = 0, painted = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto registry = std::make_unique<topics::TopicRegistry>();
+    topics::RegisterTopicWindows(*registry);
+    QApplication::processEvents();
+    const double before = ResidentMiB();
+    state.ResumeTiming();
+    int opened = 0;
+    for (const auto& entry : registry->Entries()) {
+      if (opened == 10) break;
+      forms::Form* w = registry->get(entry.kind);
+      if (!w) continue;
+      w->setWindowState(forms::kWindowNormal);
+      w->SetClientSize(1920 * 15, 1080 * 15);
+      registry->show(entry.kind);
+      ++opened;
+    }
+    grown = ResidentMiB() - before;
+    QApplication::processEvents();
+    painted = ResidentMiB() - before;
+    state.PauseTiming();
+    registry.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["MiB"] = grown;
+  state.counters["MiBPainted"] = painted;
+}
+BENCHMARK(BM_OpenTenTopicWindows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

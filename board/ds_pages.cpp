@@ -10,7 +10,10 @@
 // undo copy stays as the board's own picture: it is taken on every drawing press and must
 // cost nothing.
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "board/BoardState.h"
 #include "board/ds.h"
@@ -23,12 +26,34 @@ constexpr int kPageSlots = 20;
 
 bool IsSlot(int n) { return n >= 1 && n <= kPageSlots; }
 
+// Four pixels, or sixteen indexes, at a time.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+
+// Whether n pixels (a multiple of four) all have the colour c, alpha bytes aside.
+template <int n>
+bool SameColour(const QRgb* p, QRgb c) {
+  const Pixels4 colour = {c, c, c, c};
+  Pixels4 differ = {0, 0, 0, 0};
+  for (int k = 0; k < n; k += 4) {
+    Pixels4 v;
+    std::memcpy(&v, p + k, sizeof v);
+    differ |= v ^ colour;
+  }
+  differ &= 0xFFFFFFu;
+  return (differ[0] | differ[1] | differ[2] | differ[3]) == 0;
+}
+
 // One byte a pixel when the page has at most 256 colours, else three. Only the board's
 // own kind of image (opaque, four bytes) is packed; anything else is kept as it is.
+//
+// A board is mostly long runs of one colour: a stretch of pixels of the colour just seen is
+// written in one step, and only a change of colour looks the table up.
 QImage Pack(const QImage& page) {
-  if (page.format() != QImage::Format_RGB32) return page;
+  if (page.format() != QImage::Format_RGB32 || page.isNull()) return page;
   const int w = page.width(), h = page.height();
   QImage packed(w, h, QImage::Format_Indexed8);
+  if (packed.isNull()) return page;
   QList<QRgb> table;
   table.reserve(256);
   // Colour to table index by open addressing; 0 marks a free cell (a colour here always
@@ -36,26 +61,43 @@ QImage Pack(const QImage& page) {
   constexpr unsigned kCells = 4096;
   std::array<QRgb, kCells> colours{};
   std::array<uchar, kCells> index{};
-  QRgb last = 0;
+  // False once the page holds a 257th colour.
+  auto indexOf = [&](QRgb c, uchar* out) {
+    unsigned cell = (c * 0x9E3779B1u) >> 20;
+    while (colours[cell] != c && colours[cell] != 0) cell = (cell + 1) % kCells;
+    if (colours[cell] == 0) {
+      if (table.size() == 256) return false;
+      colours[cell] = c;
+      index[cell] = static_cast<uchar>(table.size());
+      table.push_back(c);
+    }
+    *out = index[cell];
+    return true;
+  };
+  QRgb last = reinterpret_cast<const QRgb*>(page.constScanLine(0))[0] | 0xFF000000u;
   uchar lastIndex = 0;
+  indexOf(last, &lastIndex);
   for (int y = 0; y < h; ++y) {
     const QRgb* src = reinterpret_cast<const QRgb*>(page.constScanLine(y));
     uchar* dst = packed.scanLine(y);
-    for (int x = 0; x < w; ++x) {
-      const QRgb c = src[x] | 0xFF000000u;
-      if (c != last) {  // a board is mostly long runs of one colour
-        unsigned cell = (c * 0x9E3779B1u) >> 20;
-        while (colours[cell] != c && colours[cell] != 0) cell = (cell + 1) % kCells;
-        if (colours[cell] == 0) {
-          if (table.size() == 256) return page.convertToFormat(QImage::Format_RGB888);
-          colours[cell] = c;
-          index[cell] = static_cast<uchar>(table.size());
-          table.push_back(c);
-        }
-        last = c;
-        lastIndex = index[cell];
+    int x = 0;
+    while (x < w) {
+      if (x + 32 <= w && SameColour<32>(src + x, last)) {
+        std::memset(dst + x, lastIndex, 32);
+        x += 32;
+        continue;
       }
-      dst[x] = lastIndex;
+      if (x + 8 <= w && SameColour<8>(src + x, last)) {
+        std::memset(dst + x, lastIndex, 8);
+        x += 8;
+        continue;
+      }
+      const QRgb c = src[x] | 0xFF000000u;
+      if (c != last) {
+        if (!indexOf(c, &lastIndex)) return page.convertToFormat(QImage::Format_RGB888);
+        last = c;
+      }
+      dst[x++] = lastIndex;
     }
   }
   packed.setColorTable(table);
@@ -63,10 +105,40 @@ QImage Pack(const QImage& page) {
 }
 
 QImage Unpack(const QImage& packed) {
-  if (packed.format() == QImage::Format_Indexed8 || packed.format() == QImage::Format_RGB888) {
-    return packed.convertToFormat(QImage::Format_RGB32);
+  if (packed.format() == QImage::Format_RGB888) return packed.convertToFormat(QImage::Format_RGB32);
+  if (packed.format() != QImage::Format_Indexed8) return packed;
+  const int w = packed.width(), h = packed.height();
+  QImage page(w, h, QImage::Format_RGB32);
+  if (page.isNull()) return page;
+  std::array<QRgb, 256> colour;
+  colour.fill(0xFF000000u);
+  const QList<QRgb> table = packed.colorTable();
+  for (int i = 0; i < std::min<int>(int(table.size()), 256); ++i) colour[size_t(i)] = table[i] | 0xFF000000u;
+  for (int y = 0; y < h; ++y) {
+    const uchar* src = packed.constScanLine(y);
+    QRgb* dst = reinterpret_cast<QRgb*>(page.scanLine(y));
+    int x = 0;
+    while (x < w) {
+      // Sixteen pixels of one colour in one step, as they were packed.
+      if (x + 16 <= w) {
+        Bytes16 sixteen;
+        std::memcpy(&sixteen, src + x, sizeof sixteen);
+        const Bytes16 same = sixteen == src[x];
+        std::uint64_t halves[2];
+        std::memcpy(halves, &same, sizeof halves);
+        if ((halves[0] & halves[1]) == ~std::uint64_t(0)) {
+          const QRgb c = colour[src[x]];
+          const Pixels4 four = {c, c, c, c};
+          for (int k = 0; k < 16; k += 4) std::memcpy(dst + x + k, &four, sizeof four);
+          x += 16;
+          continue;
+        }
+      }
+      dst[x] = colour[src[x]];
+      ++x;
+    }
   }
-  return packed;
+  return page;
 }
 
 // The board's whole image goes to the clipboard in place of what it held.

@@ -1,6 +1,7 @@
 #include "platform/cursors.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
@@ -54,12 +55,37 @@ bool ReadCursorFile(const QString& path, CursorFile* out) {
   return true;
 }
 
-QCursor LoadCursorFile(const QString& path, bool* ok) {
+QCursor CursorFiles::Load(const QString& path, bool* ok) {
+  if (const auto it = loaded_.constFind(path); it != loaded_.constEnd()) {
+    if (ok) *ok = true;
+    return *it;
+  }
   CursorFile c;
   const bool read = ReadCursorFile(path, &c);
   if (ok) *ok = read;
   if (!read) return QCursor(Qt::ArrowCursor);
-  return QCursor(QPixmap::fromImage(c.image), c.hotSpot.x(), c.hotSpot.y());
+  const QCursor cursor(QPixmap::fromImage(c.image), c.hotSpot.x(), c.hotSpot.y());
+  loaded_.insert(path, cursor);
+  return cursor;
+}
+
+namespace {
+CursorFiles& RunCursors() {
+  static CursorFiles files;
+  return files;
+}
+// Pixmaps go with the application that made them.
+void ForgetRunCursors() { RunCursors().Clear(); }
+}  // namespace
+
+QCursor LoadCursorFile(const QString& path, bool* ok) {
+  CursorFiles& files = RunCursors();
+  static bool forgetAtExit = false;
+  if (!forgetAtExit) {
+    qAddPostRoutine(ForgetRunCursors);
+    forgetAtExit = true;
+  }
+  return files.Load(path, ok);
 }
 
 }  // namespace platform

@@ -640,7 +640,7 @@ QPointF PictureBox::ToOwnUnits(QPointF px) const {
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int b = BorderPixels();
-  p.drawImage(b, b, image());
+  PaintImage(p, QPoint(b, b), QRect(0, 0, PixelWidth(), PixelHeight()));
   if (b) {
     // A sunken edge, two pixels deep.
     p.setPen(QColor(128, 128, 128));

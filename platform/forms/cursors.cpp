@@ -6,18 +6,22 @@
 
 namespace forms {
 
+// Setting the pointer the widget already shows does nothing: the board sets its pointer on
+// every mouse move, and a bitmap pointer handed to the desktop again is made anew there.
 void Pointer::setKind(int kind, QWidget* w) {
+  if (applied_ == w && kind == kind_) return;
   kind_ = kind;
   Apply(w);
 }
 
 void Pointer::setIcon(const QCursor& icon, QWidget* w) {
+  if (applied_ == w && icon_ && *icon_ == icon) return;
   icon_ = icon;
   Apply(w);
 }
 
 bool Pointer::setIconFile(const QString& path, QWidget* w) {
-  // Read at every call: nothing is cached, so a file put in place later is seen.
+  // Each file is read once a run; a missing one is looked for again at the next call.
   bool ok = false;
   const QCursor c = platform::LoadCursorFile(path, &ok);
   if (!ok) return false;
@@ -25,7 +29,8 @@ bool Pointer::setIconFile(const QString& path, QWidget* w) {
   return true;
 }
 
-void Pointer::Apply(QWidget* w) const {
+void Pointer::Apply(QWidget* w) {
+  applied_ = w;
   if (!w) return;
   switch (kind_) {
     case kPointerArrow: w->setCursor(Qt::ArrowCursor); break;

@@ -27,8 +27,10 @@ class Pointer {
   bool hasIcon() const { return icon_.has_value(); }
 
  private:
-  void Apply(QWidget* w) const;
+  void Apply(QWidget* w);
   int kind_ = kPointerDefault;
+  // The widget the pointer was last shown on; until then nothing counts as shown.
+  QWidget* applied_ = nullptr;
   std::optional<QCursor> icon_;
 };
 

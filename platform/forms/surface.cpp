@@ -79,6 +79,7 @@ Surface::~Surface() {
 // The context holds the image object, not its pixels, so it stays valid when the image is
 // reallocated.
 gdi::HDC Surface::hDC() {
+  Hold();
   if (!hdc_) hdc_ = gdi::CreateImageDC(&image_);
   return hdc_;
 }
@@ -86,7 +87,9 @@ gdi::HDC Surface::hDC() {
 // ---------------------------------------------------------------- size and background
 
 void Surface::Rebuild(int w, int h) {
-  if (w <= 0 || h <= 0) {
+  width_ = std::max(w, 0);
+  height_ = std::max(h, 0);
+  if (w <= 0 || h <= 0 || (!held_ && picture_.isEmpty())) {
     image_ = QImage();
     return;
   }
@@ -98,7 +101,10 @@ void Surface::Rebuild(int w, int h) {
     image_ = (pic.width() == w && pic.height() == h) ? pic : pic.copy(0, 0, w, h);
     return;
   }
-  if (image_.width() != w || image_.height() != h || image_.format() != QImage::Format_RGB32) {
+  // Pixels shared with a picture taken from the image (a kept page, the undo copy) stay
+  // that picture's: new ones are cheaper than a copy that is painted over at once.
+  if (image_.width() != w || image_.height() != h || image_.format() != QImage::Format_RGB32 ||
+      !image_.isDetached()) {
     image_ = QImage(w, h, QImage::Format_RGB32);
   }
   image_.fill(Resolve(backColor_));
@@ -108,10 +114,26 @@ void Surface::Rebuild(int w, int h) {
   }
 }
 
+void Surface::Hold() const {
+  if (held_) return;
+  held_ = true;
+  if (image_.isNull()) const_cast<Surface*>(this)->Rebuild(width_, height_);
+}
+
+void Surface::PaintImage(QPainter& p, QPoint at, const QRect& source) const {
+  if (!image_.isNull()) {
+    p.drawImage(at, image_, source);
+    return;
+  }
+  const QRect shown = source & QRect(0, 0, width_, height_);
+  if (shown.isEmpty()) return;
+  p.fillRect(QRect(at + (shown.topLeft() - source.topLeft()), shown.size()), Resolve(backColor_));
+}
+
 void Surface::SetPixelSize(int w, int h) {
   w = std::max(w, 0);
   h = std::max(h, 0);
-  if (w == image_.width() && h == image_.height()) return;
+  if (w == width_ && h == height_) return;
   const QImage old = image_;
   image_ = QImage();  // never paint over the old buffer while it is the source
   Rebuild(w, h);
@@ -124,20 +146,29 @@ void Surface::SetPixelSize(int w, int h) {
 
 void Surface::setBackColor(Colour c) {
   backColor_ = c;
-  Rebuild(image_.width(), image_.height());
+  Rebuild(width_, height_);
   ImageChanged();
 }
 
 void Surface::setPicture(const Picture& p) {
   picture_ = p;
-  Rebuild(image_.width(), image_.height());
+  Rebuild(width_, height_);
   ImageChanged();
 }
 
-Picture Surface::Image() const { return Picture::FromImage(image_); }
+Picture Surface::Image() const {
+  if (!held_ && image_.isNull()) {
+    // The background alone: a picture of it, without the surface keeping pixels.
+    if (width_ <= 0 || height_ <= 0) return Picture::FromImage(QImage());
+    QImage background(width_, height_, QImage::Format_RGB32);
+    background.fill(Resolve(backColor_));
+    return Picture::FromImage(background);
+  }
+  return Picture::FromImage(image_);
+}
 
 void Surface::Cls() {
-  Rebuild(image_.width(), image_.height());
+  Rebuild(width_, height_);
   currentX_ = 0;
   currentY_ = 0;
   ImageChanged();
@@ -302,6 +333,7 @@ void Surface::setDrawMode(int mode) {
 // Runs a painting step on the image. Copy-pen mode paints directly; the other modes paint
 // onto a clear layer first and mix each painted pixel into the image.
 void Surface::Draw(const std::function<void(QPainter&)>& paint) {
+  Hold();
   if (image_.isNull()) return;
   auto setup = [](QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -465,6 +497,7 @@ void Surface::Circle(double x, double y, double radius, Colour colour, std::opti
 
 // A round dot DrawWidth pixels across, centred on the pixel.
 void Surface::StampDot(int cx, int cy, const QColor& colour) {
+  Hold();
   if (image_.isNull()) return;
   const int w = drawWidth_;
   const int lo = -(w / 2);  // offsets lo .. lo + w - 1
@@ -496,8 +529,8 @@ void Surface::PSet(double x, double y, Colour colour) {
 
 Colour Surface::Point(double x, double y) const {
   const int px = PxX(x), py = PxY(y);
-  if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return kNoColour;
-  return platform::FromQColor(QColor(image_.pixel(px, py)));
+  if (px < 0 || py < 0 || px >= width_ || py >= height_) return kNoColour;
+  return platform::FromQColor(QColor(image().pixel(px, py)));
 }
 
 void Surface::PaintPicture(const Picture& pic, double x, double y, std::optional<double> width,

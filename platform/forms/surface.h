@@ -2,10 +2,12 @@
 
 // The persistent image of a form or picture box, and the drawing methods on it.
 //
-// The image is what a repaint shows: the owner widget paints image() and runs no other
-// code. It is rebuilt from the background colour and the background picture (drawn at
-// (0, 0), unscaled) whenever BackColor, Picture or Cls changes them, which erases the
-// drawing; Image() is the drawn image itself.
+// The image is what a repaint shows: the owner widget paints it (PaintImage) and runs no
+// other code. It is rebuilt from the background colour and the background picture (drawn
+// at (0, 0), unscaled) whenever BackColor, Picture or Cls changes them, which erases the
+// drawing; Image() is the drawn image itself. A surface that shows only its background
+// colour holds no pixels: they are made when something draws, asks for image() or hDC(),
+// or a picture is set.
 //
 //   size        SetPixelSize(w, h) (the owner resized: drawing kept, top-left anchored),
 //               PixelWidth(), PixelHeight(), image()
@@ -31,6 +33,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -72,9 +76,15 @@ class Surface {
 
   // --- size and image
   void SetPixelSize(int w, int h);
-  int PixelWidth() const { return image_.width(); }
-  int PixelHeight() const { return image_.height(); }
-  const QImage& image() const { return image_; }
+  int PixelWidth() const { return width_; }
+  int PixelHeight() const { return height_; }
+  const QImage& image() const {
+    Hold();
+    return image_;
+  }
+  // The image's source rectangle painted at `at`, without making the pixels of a surface
+  // that has only its background colour.
+  void PaintImage(QPainter& p, QPoint at, const QRect& source) const;
 
   // --- background
   platform::Colour BackColor() const { return backColor_; }
@@ -175,6 +185,8 @@ class Surface {
 
  private:
   void Rebuild(int w, int h);
+  // From here on the surface keeps its pixels.
+  void Hold() const;
   void Draw(const std::function<void(QPainter&)>& paint);
   void DrawBox(QPainter& p, int x1, int y1, int x2, int y2, const QColor& colour, bool filled);
   void StampDot(int cx, int cy, const QColor& colour);
@@ -185,7 +197,10 @@ class Surface {
   int PxY(double y) const;
 
   QWidget* owner_;
-  QImage image_;
+  int width_ = 0, height_ = 0;
+  // Null while the surface shows only its background colour and nothing holds its pixels.
+  mutable QImage image_;
+  mutable bool held_ = false;
   Picture picture_;
   platform::Colour backColor_ = 0x8000000Fu;
   platform::Colour foreColor_ = 0x80000012u;

@@ -326,7 +326,7 @@ bool Form::FormEvent(QEvent* e) {
 void Form::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QRect r = e->rect();
-  p.drawImage(r.topLeft(), image(), r);
+  PaintImage(p, r.topLeft(), r);
 }
 
 void Form::resizeEvent(QResizeEvent* e) {

@@ -309,12 +309,25 @@ bool CopyPlain(Surface& ds, const QRect& dr, const Source& src, int xs, int ys) 
   if (r.isEmpty()) return true;
   const int sx = xs + (r.left() - dr.left());
   const int sy = ys + (r.top() - dr.top());
-  const std::size_t bytes = std::size_t(r.width()) * (ds.mono ? 1 : 4);
-  const bool upwards = src.s.image == ds.image && sy < r.top();
+  const std::size_t pixel = ds.mono ? 1 : 4;
+  const std::size_t bytes = std::size_t(r.width()) * pixel;
+  const QImage& from = *src.s.image;
+  QImage& to = *ds.image;
+  // Whole rows with nothing between them in both images are one block: a single copy of it
+  // runs at the memory's speed, where row after row does not. The destination is written
+  // (and so made its own) before the source is read: they may be one image.
+  if (sx == 0 && r.left() == 0 && r.width() == from.width() && r.width() == to.width() &&
+      std::size_t(from.bytesPerLine()) == bytes && std::size_t(to.bytesPerLine()) == bytes) {
+    std::uint8_t* out = to.scanLine(r.top());
+    std::memmove(out, from.constScanLine(sy), bytes * std::size_t(r.height()));
+    return true;
+  }
+  // Within one image, a copy downwards runs bottom-up so no row is read after it was written.
+  const bool upwards = &from == &to && sy < r.top();
   for (int k = 0; k < r.height(); ++k) {
     const int i = upwards ? r.height() - 1 - k : k;
-    const std::uint8_t* in = src.s.image->constScanLine(sy + i) + std::size_t(sx) * (ds.mono ? 1 : 4);
-    std::uint8_t* out = ds.image->scanLine(r.top() + i) + std::size_t(r.left()) * (ds.mono ? 1 : 4);
+    std::uint8_t* out = to.scanLine(r.top() + i) + std::size_t(r.left()) * pixel;
+    const std::uint8_t* in = from.constScanLine(sy + i) + std::size_t(sx) * pixel;
     std::memmove(out, in, bytes);
   }
   return true;

@@ -2,7 +2,11 @@
 // what every press and release does whatever the tool.
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+#include <map>
 
 #include "ds_mouse_fixture.h"
 #include "platform/cursors.h"
@@ -355,6 +359,51 @@ TEST_F(Shapes, PointerFollowsTheLastRuleThatApplies) {
   // A right release gives back the custom pointer last loaded.
   Release({50, 50}, 2);
   EXPECT_TRUE(looksLike("handgrab.cur"));
+}
+
+// A stroke must not wait on the disk: once read, the pointers come from memory, so with
+// their files gone the moves still show each rule's pointer, and a pencil stroke draws.
+TEST_F(Shapes, PointersOnceReadNeedNoFileOnLaterMoves) {
+  QTemporaryDir program;
+  ASSERT_TRUE(QDir(program.path()).mkdir("Cursors"));
+  const QStringList files = {"pencil.cur", "fill.cur", "pick.cur", "eraser.cur", "handgrab.cur"};
+  std::map<QString, QImage> want;
+  for (const QString& f : files) {
+    ASSERT_TRUE(QFile::copy(QDir(SourceDir()).filePath("Cursors/" + f), program.filePath("Cursors/" + f)));
+    want[f] = platform::LoadCursorFile(QDir(SourceDir()).filePath("Cursors/" + f)).pixmap().toImage();
+  }
+  paths.programFolder = program.path();
+  auto shows = [this, &want](const QString& file) {
+    return b().MousePointer() == forms::kPointerCustom && b().cursor().pixmap().toImage() == want[file];
+  };
+  auto everyRule = [&] {
+    Move({50, 50}, 0);
+    EXPECT_TRUE(shows("pencil.cur"));
+    b().FillPress = kTrue16;
+    Move({50, 50}, 0);
+    EXPECT_TRUE(shows("fill.cur"));
+    b().FillPress = kFalse16;
+    s().PickPenColor = true;
+    Move({50, 50}, 0);
+    EXPECT_TRUE(shows("pick.cur"));
+    s().PickPenColor = false;
+    b().Shape1->show();
+    Move({50, 50}, 0);
+    EXPECT_TRUE(shows("eraser.cur"));
+    b().Shape1->hide();
+    b().lbltxt->show();
+    Move({50, 50}, 0);
+    EXPECT_TRUE(shows("handgrab.cur"));
+    b().lbltxt->hide();
+  };
+  everyRule();
+  ASSERT_TRUE(QDir(program.filePath("Cursors")).removeRecursively());
+  everyRule();
+  Press({20, 100});
+  Move({80, 100});
+  EXPECT_TRUE(shows("pencil.cur"));
+  Release({80, 100});
+  EXPECT_EQ(At(50, 100), kBlack);
 }
 
 TEST_F(Shapes, EveryMoveWorksInPixelsAndMarksTheCorner) {

@@ -200,6 +200,33 @@ TEST_F(Pages, KeptPagesComeBackPixelForPixel) {
   }
 }
 
+// Runs of one colour are packed a stretch at a time: runs that end anywhere in a stretch,
+// rows of any width, a black first pixel and alpha bytes the board does not use.
+TEST_F(Pages, PagesOfAnyWidthComeBackWithTheirRunsCutAnywhere) {
+  ds& b = Board();
+  for (const int w : {1, 7, 8, 15, 17, 33, 63, 65, 131}) {
+    SCOPED_TRACE(w);
+    const int h = 9;
+    QImage shot(w, h, QImage::Format_RGB32);
+    int run = 0, colour = 0, left = 0;
+    for (int p = 0; p < w * h; ++p) {
+      if (left == 0) {
+        left = 1 + (run * 7) % 41;  // 1 to 41 pixels
+        colour = run % 5;
+        ++run;
+      }
+      --left;
+      const QRgb c = colour == 0 ? qRgb(0, 0, 0) : Nth(colour * 40);
+      reinterpret_cast<QRgb*>(shot.scanLine(p / w))[p % w] = (p % 3 ? 0xFF000000u : 0x7F000000u) | (c & 0xFFFFFFu);
+    }
+    b.SetPagePicture(1, forms::Picture::FromImage(shot));
+    const QImage kept = b.PagePicture(1).image();
+    ASSERT_EQ(kept.size(), shot.size());
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) ASSERT_EQ(kept.pixel(x, y) & 0xFFFFFFu, shot.pixel(x, y) & 0xFFFFFFu) << x << ", " << y;
+  }
+}
+
 TEST_F(Pages, SlotsAreSetReadAndEmptiedOneByOne) {
   ds& b = Board();
   Draw(b);

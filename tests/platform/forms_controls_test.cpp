@@ -10,6 +10,7 @@
 #include "forms_test_util.h"
 
 #include "common/source_dir.h"
+#include "platform/cursors.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/cursors.h"
 #include "platform/forms/window.h"
@@ -130,6 +131,33 @@ TEST(FormsControls, CustomPointerComesFromACursorFileWithItsHotSpot) {
   EXPECT_EQ(Label1->cursor().shape(), Qt::SizeFDiagCursor);
   Label1->setMousePointer(forms::kPointerDefault);
   EXPECT_FALSE(Label1->testAttribute(Qt::WA_SetCursor));
+}
+
+// Pointers are read once a run: the board sets its pointer on every mouse move.
+TEST(FormsControls, ACursorFileIsReadOnceARunAndAnewInTheNextRun) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("pencil.cur");
+  auto write = [&](const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  };
+  platform::CursorFiles run;
+  bool ok = true;
+  run.Load(path, &ok);
+  EXPECT_FALSE(ok);  // not there yet: looked for again next time
+  write(CursorFile(3, 12));
+  EXPECT_EQ(run.Load(path, &ok).hotSpot(), QPoint(3, 12));
+  EXPECT_TRUE(ok);
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_EQ(run.Load(path, &ok).hotSpot(), QPoint(3, 12));  // from memory, not the file
+  EXPECT_TRUE(ok);
+
+  // Changed on disk before the program starts again: the next run reads the new file.
+  write(CursorFile(9, 4));
+  platform::CursorFiles nextRun;
+  EXPECT_EQ(nextRun.Load(path, &ok).hotSpot(), QPoint(9, 4));
+  EXPECT_EQ(run.Load(path).hotSpot(), QPoint(3, 12));
 }
 
 TEST(FormsControls, TheProgramsCursorsBecomePointers) {

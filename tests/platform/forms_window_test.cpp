@@ -246,4 +246,44 @@ TEST(FormsWindow, FixedBordersFixTheSizeAndDropTheButtonsTheyHaveNot) {
   EXPECT_NE(w.minimumSize(), w.maximumSize());
 }
 
+// A window that only shows controls keeps no pixels of its own until something draws on it;
+// what it shows must not depend on that.
+TEST(FormsWindow, AWindowShowsItsBackgroundAndWhatIsDrawnWhetherOrNotItHeldPixels) {
+  class Plain : public forms::Form {
+   public:
+    Plain() : Form("Plain") { SetClientSize(600, 450); }  // 40 x 30 pixels
+  };
+  auto colourAt = [](QWidget& w, int x, int y) { return w.grab().toImage().pixel(x, y) & 0xFFFFFFu; };
+  Plain w;
+  w.setBackColor(platform::RGB(0, 0, 128));
+  auto* Picture1 = new forms::PictureBox(&w, "Picture1");
+  Picture1->Move(300, 150, 150, 150);
+  Picture1->setBorderStyle(0);
+  Picture1->setBackColor(platform::RGB(0, 128, 0));
+  EXPECT_EQ(colourAt(w, 2, 2), 0x000080u);
+  EXPECT_EQ(colourAt(w, 39, 29), 0x000080u);
+  EXPECT_EQ(colourAt(w, 25, 15), 0x008000u);
+  EXPECT_EQ(w.Image().image().pixel(39, 29) & 0xFFFFFFu, 0x000080u);
+  w.setBackColor(platform::RGB(128, 0, 0));
+  EXPECT_EQ(colourAt(w, 2, 2), 0x800000u);
+
+  // A picture shows at its size over the colour; taken away, the colour alone again.
+  QImage blue(10, 10, QImage::Format_RGB32);
+  blue.fill(qRgb(0, 0, 255));
+  w.setPicture(forms::Picture::FromImage(blue));
+  EXPECT_EQ(colourAt(w, 5, 5), 0x0000FFu);
+  EXPECT_EQ(colourAt(w, 12, 12), 0x800000u);
+  w.setPicture(forms::Picture());
+  EXPECT_EQ(colourAt(w, 5, 5), 0x800000u);
+
+  w.setScaleMode(forms::kScalePixels);
+  w.Line(0, 20, 40, 20, platform::RGB(255, 255, 0));
+  Picture1->setScaleMode(forms::kScalePixels);
+  Picture1->PSet(3, 3, platform::RGB(255, 255, 255));
+  EXPECT_EQ(colourAt(w, 5, 20), 0xFFFF00u);
+  EXPECT_EQ(colourAt(w, 5, 5), 0x800000u);
+  EXPECT_EQ(colourAt(w, 23, 13), 0xFFFFFFu);
+  EXPECT_EQ(colourAt(w, 25, 15), 0x008000u);
+}
+
 }  // namespace

@@ -122,6 +122,53 @@ TEST_F(GdiCopy, CopiesWithinOneBitmapReadThePixelsAsTheyWere) {
   EXPECT_EQ(Row(cv), (std::vector<COLORREF>{kRed, kRed ^ kGreen, kGreen ^ kBlue, kBlue ^ kBlack, kBlack ^ kWhite}));
 }
 
+// Rows moved up or down within one bitmap, whole or in part: every pixel of the destination
+// is the source pixel as it was before the copy began.
+TEST_F(GdiCopy, OverlappingCopiesBetweenRowsOfOneBitmapReadThePixelsAsTheyWere) {
+  const struct {
+    const char* name;
+    int w, h, xd, yd, cw, ch, xs, ys;
+  } cases[] = {
+      {"whole rows, two down", 4, 6, 0, 2, 4, 4, 0, 0},
+      {"whole rows, two up", 4, 6, 0, 0, 4, 4, 0, 2},
+      {"whole rows, one down, odd width", 5, 7, 0, 1, 5, 6, 0, 0},
+      {"part of the rows, one down and right", 6, 6, 2, 1, 3, 4, 1, 0},
+      {"part of the rows, one up and left", 6, 6, 0, 0, 4, 5, 1, 1},
+      {"whole width from the left edge but not the whole rows", 6, 6, 0, 1, 3, 4, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas cv(c.w, c.h);
+    auto original = [&](int x, int y) { return COLORREF(0x010000 * (y + 1) + 0x000101 * (x + 1)); };
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) SetPixel(cv.dc(), x, y, original(x, y));
+    EXPECT_NE(BitBlt(cv.dc(), c.xd, c.yd, c.cw, c.ch, cv.dc(), c.xs, c.ys, SRCCOPY), 0);
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        const bool copied = x >= c.xd && x < c.xd + c.cw && y >= c.yd && y < c.yd + c.ch;
+        const COLORREF want = copied ? original(x - c.xd + c.xs, y - c.yd + c.ys) : original(x, y);
+        EXPECT_EQ(cv.At(x, y), want) << x << ", " << y;
+      }
+    }
+  }
+}
+
+// A picture taken from an image shares its pixels: a copy into the image leaves it as it was.
+TEST_F(GdiCopy, CopiesIntoAnImageLeaveItsSharedPicturesAlone) {
+  QImage target(4, 3, QImage::Format_RGB32);
+  target.fill(qRgb(0, 0, 255));
+  const QImage taken = target;
+  Canvas src(4, 3, kRed);
+  const HDC dc = CreateImageDC(&target);
+  EXPECT_NE(BitBlt(dc, 0, 0, 4, 3, src.dc(), 0, 0, SRCCOPY), 0);
+  EXPECT_NE(BitBlt(dc, 1, 1, 2, 1, src.dc(), 0, 0, SRCCOPY), 0);
+  DeleteDC(dc);
+  EXPECT_EQ(target.pixel(0, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(target.pixel(3, 2), qRgb(255, 0, 0));
+  EXPECT_EQ(taken.pixel(0, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(taken.pixel(3, 2), qRgb(0, 0, 255));
+}
+
 TEST_F(GdiCopy, CopiesStayInsideBothBitmapsAndTheClip) {
   Canvas src(3, 3, kRed), dst(4, 4);
   EXPECT_NE(BitBlt(dst.dc(), -1, -1, 5, 5, src.dc(), -1, -1, SRCCOPY), 0);
