@@ -33,6 +33,8 @@ TEST(EveryTopicWindow, RunsItsSolveScript) {
   ASSERT_FALSE(registry.Entries().empty());
   for (const auto& entry : registry.Entries()) {
     SCOPED_TRACE(entry.kind.toStdString());
+    EXPECT_FALSE(entry.script.steps.empty() && entry.script.handsOver)
+        << "registered without a solve script (SolveScript().Click(...), or NeverHandsOver())";
     auto* w = registry.get<topics::TopicWindow>(entry.kind);
     ASSERT_NE(w, nullptr);
     FakeBoard board;

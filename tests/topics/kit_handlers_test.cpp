@@ -183,4 +183,28 @@ TEST(HandlerGuard, AFailedStepNeverEndsTheProgram) {
   }
 }
 
+TEST(HandlerGuard, AFailureEmptiesWhatTheHandlerWroteLastTime) {
+  Messages m;
+  failing w;
+  FakeBoard board;
+  w.board = &board;
+  w.show();
+  w.Text1->Change = nullptr;
+  w.Text1->setText("0");
+  Click(w.Command1);
+  EXPECT_EQ(w.Text2->Text(), "0");
+  EXPECT_EQ(w.Text3->Text(), "0");
+  ASSERT_TRUE(w.after);
+  // Read before anything is written: the number is beyond the double range.
+  w.Text1->setText("1e999");
+  w.after = false;
+  w.Text2->setText("typed");
+  Click(w.Command1);
+  EXPECT_FALSE(w.after);
+  EXPECT_EQ(w.Text2->Text(), "");
+  EXPECT_EQ(w.Text3->Text(), "");
+  EXPECT_EQ(board.handOvers, 1);
+  EXPECT_EQ(m.fake.calls.size(), 1);
+}
+
 }  // namespace

@@ -52,27 +52,37 @@ bool RunSteps(std::vector<BoxRef> targets, const std::function<void()>& steps) {
   return false;
 }
 
-bool RunEmptyingWrites(const std::function<void()>& handler) {
+bool RunEmptyingWrites(const std::function<void()>& handler, std::vector<BoxRef>* written,
+                       const std::vector<BoxRef>& alsoEmpty) {
   Run run;
   run.outer = g_run;
   g_run = &run;
+  bool ok = true;
   try {
     handler();
   } catch (const platform::StepFailure&) {
-    g_run = run.outer;
-    std::vector<QPointer<QWidget>> alive;
-    for (const auto& b : run.written) alive.emplace_back(b.widget());
-    for (size_t i = 0; i < run.written.size(); ++i) {
-      // Emptying runs the box's Change, which may fail in turn; that failure is skipped.
-      if (alive[i]) platform::TryStep([&] { EmptyBox(run.written[i]); });
-    }
-    return false;
+    ok = false;
   } catch (...) {
     g_run = run.outer;
     throw;
   }
   g_run = run.outer;
-  return true;
+  std::vector<BoxRef> boxes;
+  for (const auto& b : run.written) {
+    if (std::find(boxes.begin(), boxes.end(), b) == boxes.end()) boxes.push_back(b);
+  }
+  if (written) *written = boxes;
+  if (ok) return true;
+  for (const auto& b : alsoEmpty) {
+    if (std::find(boxes.begin(), boxes.end(), b) == boxes.end()) boxes.push_back(b);
+  }
+  std::vector<QPointer<QWidget>> alive;
+  for (const auto& b : boxes) alive.emplace_back(b.widget());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    // Emptying runs the box's Change, which may fail in turn; that failure is skipped.
+    if (alive[i]) platform::TryStep([&] { EmptyBox(boxes[i]); });
+  }
+  return false;
 }
 
 bool RunStepsThenHandOver(forms::Form* window, std::vector<BoxRef> targets,

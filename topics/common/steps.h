@@ -36,9 +36,11 @@ bool RunSteps(std::vector<BoxRef> targets, const std::function<void()>& steps);
 bool RunStepsThenHandOver(forms::Form* window, std::vector<BoxRef> targets,
                           const std::function<void()>& steps);
 
-// Runs one event handler: a StepFailure that escapes it empties every box it wrote, so no
+// Runs one event handler and notes in *written (when given) the boxes it wrote. A
+// StepFailure that escapes it empties every box it wrote and every box of alsoEmpty, so no
 // half-written result stays, and gives false. Other errors pass on.
-bool RunEmptyingWrites(const std::function<void()>& handler);
+bool RunEmptyingWrites(const std::function<void()>& handler, std::vector<BoxRef>* written = nullptr,
+                       const std::vector<BoxRef>& alsoEmpty = {});
 
 namespace detail {
 // Called by the box writes: notes a write for the guarded run in progress, if any.

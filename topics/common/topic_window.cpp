@@ -242,7 +242,14 @@ void TopicWindow::HandOverNow() { HandOver(this, board); }
 
 bool TopicWindow::DeliverEvent(forms::Control* source, QEvent* e, const std::function<bool()>& deliver) {
   bool handled = true;
-  if (RunEmptyingWrites([&] { handled = deliver(); })) return handled;
+  std::vector<BoxRef> written;
+  auto& last = lastWrites_[source];
+  if (RunEmptyingWrites([&] { handled = deliver(); }, &written, last)) {
+    // Most events of a control (its press, its paint) write nothing; the one that ran its
+    // handler did.
+    if (!written.empty()) last = std::move(written);
+    return handled;
+  }
   // A button's handler is a Solve or a Random the teacher waits on; the others fail quietly.
   if (dynamic_cast<forms::CommandButton*>(source)) NoticeBox(OverflowNotice());
   return true;

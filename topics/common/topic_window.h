@@ -27,11 +27,13 @@
 
 #include <QRectF>
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "platform/basic.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/window.h"
+#include "topics/common/boxes.h"
 #include "topics/common/hand_over.h"
 
 namespace topics {
@@ -123,9 +125,10 @@ class TopicWindow : public forms::Form {
   void HandOverNow();
 
   // Every handler of the window runs guarded: a step that fails in it (a number beyond the
-  // double range typed into a box, say) never ends the program. The boxes the handler
-  // wrote before the failure are emptied; a button's handler (Solve, Random) also shows
-  // OverflowNotice, the others say nothing.
+  // double range typed into a box, say) never ends the program. The boxes it would have
+  // written are emptied: those it wrote before the failure and those the same control's
+  // handler wrote the last time it ran through. A button's handler (Solve, Random) also
+  // shows OverflowNotice; the others say nothing.
   bool DeliverEvent(forms::Control* source, QEvent* e, const std::function<bool()>& deliver) override;
 
  protected:
@@ -174,6 +177,10 @@ class TopicWindow : public forms::Form {
 
   // Applies the look to a text control made by hand (an array member, say).
   void ApplyLook(forms::TextLook* control) const;
+
+ private:
+  // The boxes each control's handler (the window's own: null) wrote when it last ran through.
+  std::map<forms::Control*, std::vector<BoxRef>> lastWrites_;
 
  public:
   // Marks a control hidden at construction and hands it back.
