@@ -21,6 +21,8 @@ forms::FontSpec Arial(double size) { return topics::ArabicBold(size, QStringLite
 constexpr double kCondTop = 2500, kCondBox = 620;
 constexpr double kRow2Top = 4200, kRow3Top = 5700, kRow4Top = 7250, kRootBox = 950;
 constexpr double kRow = 1250;
+// Labels draw from their top, boxes centre their text: the labels of a row stand lower.
+constexpr double kLabelDrop = 135;
 constexpr double kFirstRight = 18400, kSecondRight = 9000;
 
 }  // namespace
@@ -42,14 +44,14 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     const double top = 200, h = 1200;
     Line1 = AddBar("Line1", row.Next(220) + 110, top, h, kRed, 5, Frame1);
     Text1 = AddBox("Text1", "2", row.Next(1100), top, 1100, h, Frame1);
-    Label1 = AddLabel("Label1", U8("س"), row.Next(900), top, 900, h, Frame1);
-    Label2 = AddGlyph("Label2", "+", row.Next(700), top, 700, h, Frame1);
+    Label1 = AddLabel("Label1", U8("س"), row.Next(900), top + kLabelDrop, 900, h, Frame1);
+    Label2 = AddGlyph("Label2", "+", row.Next(700), top + kLabelDrop, 700, h, Frame1);
     Text2 = AddBox("Text2", "3", row.Next(1100), top, 1100, h, Frame1);
     Line2 = AddBar("Line2", row.Next(220) + 110, top, h, kRed, 5, Frame1);
-    Label3 = AddGlyph("Label3", "+", row.Next(700), top, 700, h, Frame1);
+    Label3 = AddGlyph("Label3", "+", row.Next(700), top + kLabelDrop, 700, h, Frame1);
     Text3 = AddBox("Text3", "5", row.Next(1100), top, 1100, h, Frame1);
-    Label4 = AddLabel("Label4", U8("س"), row.Next(900), top, 900, h, Frame1);
-    Label5 = AddGlyph("Label5", "=", row.Next(700), top, 700, h, Frame1);
+    Label4 = AddLabel("Label4", U8("س"), row.Next(900), top + kLabelDrop, 900, h, Frame1);
+    Label5 = AddGlyph("Label5", "=", row.Next(700), top + kLabelDrop, 700, h, Frame1);
     Text4 = AddBox("Text4", "2", row.Next(1100), top, 1100, h, Frame1);
   }
   look.fore = kLightYellow;
@@ -123,9 +125,10 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
       if (isBox) {
         boxes[box++] = Hidden(AddBox(e.names[i], "", left, kRow2Top, widths[i], kRow));
       } else if (i == 1 || i == 6) {
-        labels[label++] = Hidden(AddLabel(e.names[i], U8("س"), left, kRow2Top, widths[i], kRow));
+        labels[label++] = Hidden(AddLabel(e.names[i], U8("س"), left, kRow2Top + kLabelDrop, widths[i], kRow));
       } else {
-        labels[label++] = Hidden(AddGlyph(e.names[i], i == 7 ? "=" : "+", left, kRow2Top, widths[i], kRow));
+        labels[label++] =
+            Hidden(AddGlyph(e.names[i], i == 7 ? "=" : "+", left, kRow2Top + kLabelDrop, widths[i], kRow));
       }
     }
   };
@@ -150,8 +153,8 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
                        forms::TextBox*& rightSide) {
     Row row(right - 1200);
     coefficient = Hidden(AddBox(k, "", row.Next(1300), kRow3Top, 1300, kRow));
-    letter = Hidden(AddLabel(x, U8("س"), row.Next(1100), kRow3Top, 1100, kRow));
-    equals = Hidden(AddGlyph(eq, "=", row.Next(600), kRow3Top, 600, kRow));
+    letter = Hidden(AddLabel(x, U8("س"), row.Next(1100), kRow3Top + kLabelDrop, 1100, kRow));
+    equals = Hidden(AddGlyph(eq, "=", row.Next(600), kRow3Top + kLabelDrop, 600, kRow));
     rightSide = Hidden(AddBox(r, "", row.Next(1300), kRow3Top, 1300, kRow));
   };
   collected(kFirstRight, "Text17", "Label20", "Label21", "Text18", Text17, Label20, Label21, Text18);
