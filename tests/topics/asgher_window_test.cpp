@@ -193,9 +193,10 @@ TEST(Asgher, SignAndRelationShareOneCounter) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   auto* again = registry.get<asgher>("asgher");
   ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Text10->Text(), "2");
+  EXPECT_TRUE(again->Line7->Visible());
   again->Label3_Click();
   EXPECT_EQ(again->Label3->Caption(), "+");
-  EXPECT_EQ(again->Text10->Text(), "2");
 }
 
 // Every displayed set against the inequality: the ends solve |ax ± b| = c, the middle

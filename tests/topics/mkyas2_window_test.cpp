@@ -6,6 +6,7 @@
 
 #include "tests/topics/absolute_value_fixture.h"
 #include "topics/algebra/mkyas2.h"
+#include "topics/common/registry.h"
 
 namespace {
 
@@ -154,6 +155,22 @@ TEST(Mkyas2, ClicksEditsAndTheRandomProblem) {
   platform::ScriptRnd({DrawOf(1, 1, 3), DrawOf(3, 1, 5), DrawOf(1, 1, 3), DrawOf(1, 1, 6)});
   w.Command2_Click();
   EXPECT_FALSE(w.Text1->Visible());
+}
+
+TEST(Mkyas2, BackUnloadsAndTheNextOpeningStartsAfresh) {
+  topics::TopicRegistry registry;
+  registry.Add("mkyas2", topics::AlgebraSubject(), QString::fromUtf8("معادلة2"), [] { return new mkyas2; });
+  auto* w = registry.get<mkyas2>("mkyas2");
+  w->Label2_Click();  // "+", the counter at 1
+  abs_test::Type(w->Text4, "6");
+  w->Command6_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  auto* again = registry.get<mkyas2>("mkyas2");
+  EXPECT_EQ(again->Text4->Text(), "2");
+  again->Label3_Click();
+  EXPECT_EQ(again->Label3->Caption(), "+");  // a fresh counter
+  again->Label2_Click();
+  EXPECT_EQ(again->Label2->Caption(), "-");
 }
 
 // Every display against the equation: a standing root solves it inside its case, a
