@@ -31,12 +31,22 @@ inline forms::FontSpec Arial(double size, bool bold = true) {
   return forms::FontSpec{QStringLiteral("Arial"), size, bold, false, false, kArabicCharset};
 }
 
-// Sizes in twips of the parts of a row of 30- to 32-point figures.
-inline constexpr double kRow = 1200;      // the height of a row
-inline constexpr double kBracket = 450;
-inline constexpr double kLetter = 930;    // "س" or "ص", with its tail, in the substituted face
-inline constexpr double kSign = 600;
-inline constexpr double kEquals = 700;
+// Sizes in twips of the parts of a row of 28-point figures.
+inline constexpr double kRow = 1050;      // the height of a row
+inline constexpr double kBracket = 400;
+inline constexpr double kLetter = 820;    // "س" or "ص", with its tail, in the substituted face
+inline constexpr double kSign = 500;
+inline constexpr double kEquals = 600;
+
+// The windows' content fits a 1280 x 800 screen: the question's frame and the solution's
+// frame shape stand between these edges, and rows read from kRight leftwards.
+inline constexpr double kFrameLeft = 300;
+inline constexpr double kFrameWidth = 18600;
+inline constexpr double kRight = 18300;
+
+// The figures, and the brackets and equals signs beside them.
+inline forms::FontSpec Figures() { return forms::FontSpec{QStringLiteral("Arial"), 28, true, false, false, kArabicCharset}; }
+inline forms::FontSpec Thin() { return forms::FontSpec{QStringLiteral("Arial"), 26, false, false, false, kArabicCharset}; }
 
 // Places controls of one row from its right edge leftwards, as the row reads.
 class RowCursor {

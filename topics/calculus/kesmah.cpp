@@ -31,7 +31,7 @@ QString SizeText(forms::TextBox* box) {
 }  // namespace
 
 kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCaption()) {
-  const forms::FontSpec figures = Arial(30);
+  const forms::FontSpec figures = Figures();
   // "د(س) =" from `right`, centred on the bar at `middle`; the derivative's stroke when asked.
   struct Head {
     forms::Label *f, *right, *x, *left, *equals;
@@ -58,13 +58,13 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   look.back = kPaleGreen;
   look.fore = kBlue;
   look.font = figures;
-  Frame1 = AddFrame("Frame1", 3600, 120, 22500, 5500);
-  look.font = Arial(28);
-  Label34 = AddLabel("Label34", U8("اوجد ميل المماس لمنحنى الدالة"), 13000, 150, 8900, 1100, Frame1);
-  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 13100, 1350, 8900, 2900, Frame1);
+  Frame1 = AddFrame("Frame1", kFrameLeft, 100, kFrameWidth, 3500);
+  look.font = Arial(26);
+  Label34 = AddLabel("Label34", U8("اوجد ميل المماس لمنحنى الدالة"), kRight - 8200, 60, 8200, 950, Frame1);
+  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 11700, 1000, 6800, 2450, Frame1);
   look.font = figures;
-  const double middle = 2800;
-  const Head q = head("Label29", nullptr, "Label30", "Label31", "Label32", "Label28", 21800, middle, kLetter, Frame1);
+  const double middle = 2200;
+  const Head q = head("Label29", nullptr, "Label30", "Label31", "Label32", "Label28", kRight - 100, middle, kLetter, Frame1);
   Label29 = q.f, Label30 = q.right, Label31 = q.x, Label32 = q.left, Label28 = q.equals;
   const double fractionRight = Label28->Left() - 100;
   RowCursor up(fractionRight), down(fractionRight);
@@ -79,31 +79,31 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   Text2 = AddBox("Text2", "5", down.Next(kNumber), lower, kNumber, kRow, Frame1);
   Line2 = AddLine("Line2", up.Right(), middle, fractionRight, middle, Frame1);
   Line2->setBorderWidth(3);
-  Shape4 = AddShape("Shape4", forms::kShapeRectangle, 6500, 2000, 6300, 1600, Frame1);
+  Shape4 = AddShape("Shape4", forms::kShapeRectangle, 6200, 1450, 5300, 1300, Frame1);
   look.fore = kMagenta;
-  look.font = Arial(26);
-  Label4 = AddLabel("Label4", U8("عندما س تساوى"), 8200, 2200, 4400, kRow, Frame1);
+  look.font = Arial(24);
+  Label4 = AddLabel("Label4", U8("عندما س تساوى"), 7600, 1580, 3800, kRow, Frame1);
   look.fore = kDarkRed;
   look.font = figures;
-  Text3 = AddBox("Text3", "2", 6700, 2200, 1400, kRow, Frame1);
+  Text3 = AddBox("Text3", "2", 6300, 1580, 1200, kRow, Frame1);
   look.back = kLightYellow;
   look.fore = kBlack;
   look.font = topics::ArabicBold(18);
-  Command1 = AddButton("Command1", U8("الحل"), 8400, 4150, 2200, 1000, Frame1);
-  Command5 = AddButton("Command5", U8("عشوائى"), 5900, 4150, 2200, 1000, Frame1);
-  Command4 = AddButton("Command4", U8("مساعدة"), 3400, 4150, 2200, 1000, Frame1);
+  Command1 = AddButton("Command1", U8("الحل"), 4200, 1650, 1800, 900, Frame1);
+  Command5 = AddButton("Command5", U8("عشوائى"), 2300, 1650, 1800, 900, Frame1);
+  Command4 = AddButton("Command4", U8("مساعدة"), 400, 1650, 1800, 900, Frame1);
   for (auto* b : {Command1, Command5}) b->setToolTipText(platform::DedicationCaption());
 
   // The solution, in black boxes below the frame.
   look.back = kBlack;
   look.fore = kWhite;
-  Shape5 = AddShape("Shape5", forms::kShapeRectangle, 3600, 5800, 22500, 8700);
+  Shape5 = AddShape("Shape5", forms::kShapeRectangle, kFrameLeft, 3700, kFrameWidth, 7550);
   Shape5->setBorderWidth(2);
   look.font = figures;
-  const double right = 25400;
+  const double right = kRight - 100;
 
   // Row 1.
-  const double m1 = 7400;
+  const double m1 = 5000;
   look.fore = kYellow;
   const Head h1 = head("Label7", "Line3", "Label8", "Label9", "Label10", "Label6", right, m1, kLetter, nullptr);
   Label7 = h1.f, Line3 = h1.stroke, Label8 = h1.right, Label9 = h1.x, Label10 = h1.left, Label6 = h1.equals;
@@ -155,7 +155,7 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   Label9->setToolTipText(U8("المشتقة تساوى"));
 
   // Row 2.
-  const double m2 = m1 + 2800;
+  const double m2 = m1 + 2350;
   look.fore = kYellow;
   const Head h2 = head("Label27", "Line4", "Label26", "Label25", "Label24", "Label33", right, m2, kLetter, nullptr);
   Label27 = h2.f, Line4 = h2.stroke, Label26 = h2.right, Label25 = h2.x, Label24 = h2.left, Label33 = h2.equals;
@@ -165,11 +165,11 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   Text15 = AddBox("Text15", "", r2 - squareWidth, m2 - 100 - kRow, squareWidth, kRow);
   Line5 = AddLine("Line5", r2 - squareWidth, m2, r2, m2);
   Line5->setBorderWidth(3);
-  square("Label23", "Text17", "Label36", "Label37", "Text18", "Label22", "Text16", r2, m2 + 200, Label23, Text17,
+  square("Label23", "Text17", "Label36", "Label37", "Text18", "Label22", "Text16", r2, m2 + 300, Label23, Text17,
          Label36, Label37, Text18, Label22, Text16);
 
   // Row 3.
-  const double m3 = m2 + 2800;
+  const double m3 = m2 + 2350;
   look.fore = kYellow;
   const Head h3 = head("Label41", "Line7", "Label47", "Label42", "Label43", "Label40", right, m3, kNumber, nullptr);
   Label41 = h3.f, Line7 = h3.stroke, Label47 = h3.right, Label42 = h3.x, Label43 = h3.left, Label40 = h3.equals;
@@ -182,7 +182,7 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   Line6->setBorderWidth(3);
   {
     RowCursor row(r3);
-    const double top = m3 + 200;
+    const double top = m3 + 300;
     Label44 = AddGlyph("Label44", ")", row.Next(kBracket), top, kBracket, kRow);
     Text20 = AddBox("Text20", "", row.Next(kNumber), top, kNumber, kRow);
     Label48 = AddGlyph("Label48", ")", row.Next(kBracket), top, kBracket, kRow);

@@ -33,16 +33,16 @@ LimitWord AddLimitWord(QWidget* container, const LimitWordNames& names, const To
                        const forms::FontSpec& wordFont, const forms::FontSpec& xFont, platform::Colour arrow,
                        double right, double top, const QString& point, bool hidden) {
   const double left = right - kLimitWordWidth;
-  const double below = top + 1050;
-  const double rowHeight = kLimitWordHeight - 1050;
+  const double below = top + 1000;
+  const double rowHeight = kLimitWordHeight - 1000;
   LimitWord w;
   w.word = MakeLabel(container, names.word, QString::fromUtf8("نهـــــــــــــــــــا"), look, wordFont, left, top,
-                     kLimitWordWidth, 1150);
-  w.x = MakeLabel(container, names.x, QString::fromUtf8("س"), look, xFont, right - 1000, below, 900, rowHeight);
+                     kLimitWordWidth, 1050);
+  w.x = MakeLabel(container, names.x, QString::fromUtf8("س"), look, xFont, right - 850, below, 750, rowHeight);
   // The arrow reads right to left, from the "س" to the point.
   const double y = below + rowHeight / 2;
-  const double tip = right - 2450;
-  w.shaft = MakeLine(container, names.shaft, arrow, right - 1100, y, tip, y);
+  const double tip = right - 2100;
+  w.shaft = MakeLine(container, names.shaft, arrow, right - 950, y, tip, y);
   w.upper = MakeLine(container, names.upper, arrow, tip, y, tip + 180, y - 120);
   w.lower = MakeLine(container, names.lower, arrow, tip, y, tip + 180, y + 120);
   w.point = new forms::TextBox(container, names.point);

@@ -33,8 +33,8 @@ struct LimitWord {
 };
 
 // Width of the whole piece in twips; it stands from `right` leftwards.
-inline constexpr double kLimitWordWidth = 4500;
-inline constexpr double kLimitWordHeight = 2200;
+inline constexpr double kLimitWordWidth = 4000;
+inline constexpr double kLimitWordHeight = 1900;
 
 // The word in `wordFont`, the "س" beneath it and the point in `xFont`, all in the look's
 // colours; the arrow in `arrow`. The point box starts with `point`. Made hidden when `hidden`.

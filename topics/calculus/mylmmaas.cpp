@@ -18,27 +18,27 @@ namespace {
 
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
-constexpr double kNumber = 1400;
+constexpr double kNumber = 1200;
 
 }  // namespace
 
 mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::DedicationCaption()) {
   setBackColor(platform::SystemColour(platform::kMenuText));
-  const forms::FontSpec figures = Arial(32);
+  const forms::FontSpec figures = Figures();
 
   // The question, in the olive frame.
   look.back = kOlive;
   look.fore = kWhite;
   look.font = figures;
-  Frame1 = AddFrame("Frame1", 3600, 120, 22500, 5000);
+  Frame1 = AddFrame("Frame1", kFrameLeft, 100, kFrameWidth, 4300);
   look.fore = kRed;
-  look.font = topics::ArabicBold(28);
-  Label1 = AddLabel("Label1", U8("اوجد ميل المماس لمنحنى الدالة"), 12000, 200, 9600, 1100, Frame1);
+  look.font = topics::ArabicBold(26);
+  Label1 = AddLabel("Label1", U8("اوجد ميل المماس لمنحنى الدالة"), kRight - 8200, 100, 8200, 1000, Frame1);
   look.fore = kWhite;
-  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 6900, 1250, 15000, 1950, Frame1);
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, kRight - 12600, 1100, 12800, 1550, Frame1);
   look.font = figures;
-  const double top = 1800;
-  RowCursor row(21700);
+  const double top = 1450;
+  RowCursor row(kRight - 100);
   Label2 = AddLabel("Label2", U8("ص"), row.Next(kLetter), top, kLetter, kRow, Frame1);
   Label3 = AddGlyph("Label3", "=", row.Next(kSign), top, kSign, kRow, Frame1);
   // A term: coefficient, "س", raised exponent, then the sign before the next term.
@@ -58,34 +58,34 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   Text6->setVisible(false);
   Text7 = AddBox("Text7", "5", row.Next(kNumber), top, kNumber, kRow, Frame1);
 
-  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 14700, 3350, 7200, 1450, Frame1);
+  Shape3 = AddShape("Shape3", forms::kShapeRectangle, kRight - 5100, 2800, 5300, 1350, Frame1);
   look.fore = kGreen;
-  RowCursor at(21700);
-  look.font = topics::ArabicBold(28);
-  Label16 = AddLabel("Label16", U8("عندما  س"), at.Next(3200), 3500, 3200, kRow, Frame1);
+  RowCursor at(kRight - 100);
+  look.font = topics::ArabicBold(26);
+  Label16 = AddLabel("Label16", U8("عندما  س"), at.Next(2800), 2950, 2800, kRow, Frame1);
   look.font = figures;
-  Label17 = AddGlyph("Label17", "=", at.Next(kSign), 3500, kSign, kRow, Frame1);
-  Text13 = AddBox("Text13", "2", at.Next(kNumber), 3500, kNumber, kRow, Frame1);
+  Label17 = AddGlyph("Label17", "=", at.Next(kSign), 2950, kSign, kRow, Frame1);
+  Text13 = AddBox("Text13", "2", at.Next(kNumber), 2950, kNumber, kRow, Frame1);
 
   look.back = kLightYellow;
   look.fore = kBlack;
   look.font = topics::ArabicBold(18);
-  Command1 = AddButton("Command1", U8("الحل"), 8400, 3550, 2200, 1000, Frame1);
-  Command3 = AddButton("Command3", U8("عشوائى"), 5900, 3550, 2200, 1000, Frame1);
-  Command4 = AddButton("Command4", U8("مساعدة"), 3400, 3550, 2200, 1000, Frame1);
+  Command1 = AddButton("Command1", U8("الحل"), 6400, 3050, 2000, 900, Frame1);
+  Command3 = AddButton("Command3", U8("عشوائى"), 4200, 3050, 2000, 900, Frame1);
+  Command4 = AddButton("Command4", U8("مساعدة"), 2000, 3050, 2000, 900, Frame1);
   for (auto* b : {Command1, Command3}) b->setToolTipText(platform::DedicationCaption());
 
   // The solution below the frame.
   look.back = kBlack;
   look.fore = kWhite;
-  Shape4 = AddShape("Shape4", forms::kShapeRectangle, 3600, 5300, 22500, 5400);
+  Shape4 = AddShape("Shape4", forms::kShapeRectangle, kFrameLeft, 4550, kFrameWidth, 4500);
   Shape4->setBorderWidth(2);
 
   // Line 1: the derivative.
-  const double t1 = 6000;
+  const double t1 = 4850;
   look.fore = kYellow;
   look.font = figures;
-  RowCursor first(25300);
+  RowCursor first(kRight - 100);
   Label10 = AddLabel("Label10", U8("ص"), first.Next(kLetter), t1, kLetter, kRow);
   Line1 = AddLine("Line1", Label10->Left() - 20, t1 + 150, Label10->Left() + 120, t1 + 350);
   Line1->setBorderWidth(3);
@@ -97,9 +97,9 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   Text12 = AddBox("Text12", "", first.Next(kNumber), t1, kNumber, kRow);
 
   // Line 2: the value at x0.
-  const double t2 = t1 + 2300;
+  const double t2 = t1 + 2100;
   look.fore = kLightCyan;
-  RowCursor second(25300);
+  RowCursor second(kRight - 100);
   Label26 = AddGlyph("Label26", ")", second.Next(kBracket), t2, kBracket, kRow);
   Label20 = AddLabel("Label20", U8("ص"), second.Next(kLetter), t2, kLetter, kRow);
   Line2 = AddLine("Line2", Label20->Left() - 20, t2 + 150, Label20->Left() + 120, t2 + 350);
@@ -108,7 +108,7 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   // The subscript "س = x0", lowered at the lower left of the brackets, in its frame.
   look.fore = kLightGreen;
   look.font = Arial(20);
-  const double sub = t2 + 700, subRow = 800;
+  const double sub = t2 + 600, subRow = 750;
   RowCursor lowered(second.Right());
   Shape1 = AddShape("Shape1", forms::kShapeRectangle, second.Right() - 2000, sub - 50, 2000, subRow + 100);
   lowered.Skip(50);
@@ -139,7 +139,7 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   Label18 = AddGlyph("Label18", "+", second.Next(kSign), t2, kSign, kRow);
   Text14 = AddBox("Text14", "", second.Next(kNumber), t2, kNumber, kRow);
   Label30 = AddGlyph("Label30", "=", second.Next(kSign), t2, kSign, kRow);
-  Text22 = AddBox("Text22", "", second.Next(2600), t2, 2600, kRow);
+  Text22 = AddBox("Text22", "", second.Next(2400), t2, 2400, kRow);
 
   views.question = {Frame1, Shape2, Shape3};
   views.buttons = {Command1, Command3};

@@ -14,160 +14,157 @@ namespace {
 
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
-constexpr double kNumber = 1300;
+constexpr double kNumber = 1200;
 constexpr double kFactor = kBracket + kLetter + kSign + kNumber + kBracket;
 
 }  // namespace
 
 nkano::Factor nkano::AddFactor(const char* right, const char* x, const char* sign, const char* number,
                                const char* left, const QString& signCaption, double rightEdge, double top) {
-  const forms::FontSpec figures = look.font;
   RowCursor row(rightEdge);
   Factor f;
-  look.font = Arial(28, false);
+  look.font = Thin();
   f.right = AddGlyph(right, ")", row.Next(kBracket), top, kBracket, kRow);
-  look.font = figures;
+  look.font = Figures();
   f.x = AddLabel(x, U8("س"), row.Next(kLetter), top, kLetter, kRow);
   f.sign = AddGlyph(sign, signCaption, row.Next(kSign), top, kSign, kRow);
   f.number = AddBox(number, "", row.Next(kNumber), top, kNumber, kRow);
-  look.font = Arial(28, false);
+  look.font = Thin();
   f.left = AddGlyph(left, "(", row.Next(kBracket), top, kBracket, kRow);
-  look.font = figures;
+  look.font = Figures();
   return f;
 }
 
 nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaption()) {
-  const QString dedication = platform::DedicationCaption();
-
   // The question, in the frame.
   look.back = kButtonFace;
-  Frame1 = AddFrame("Frame1", 3600, 120, 22500, 4000);
+  Frame1 = AddFrame("Frame1", kFrameLeft, 100, kFrameWidth, 3300);
   look.fore = kRed;
   look.back = kSilver;
-  Shape1 = AddShape("Shape1", forms::kShapeRectangle, 15500, 300, 6600, 3200, Frame1);
-  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 900, 1200, 5700, 1700, Frame1);
+  Shape1 = AddShape("Shape1", forms::kShapeRectangle, kRight - kLimitWordWidth - 450, 250, kLimitWordWidth + 600, 2700,
+                    Frame1);
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 600, 900, 5400, 1500, Frame1);
   std::tie(Label2, Label1, Line2, Line3, Line4, Text1) =
-      AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4", "Text1"}, look, Arial(28), Arial(24),
-                   kDarkBlue, 21900, 900, "5", false)
+      AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4", "Text1"}, look, Figures(), Arial(22),
+                   kDarkBlue, kRight, 650, "5", false)
           .Parts();
 
-  look.font = Arial(32);
-  const double numeratorTop = 700, barY = 2000, denominatorTop = 2100;
-  RowCursor numerator(15200);
-  look.font = Arial(28, false);
+  look.font = Figures();
+  const double fractionRight = kRight - kLimitWordWidth - 600;
+  const double numeratorTop = 500, barY = numeratorTop + kRow + 50, denominatorTop = barY + 100;
+  RowCursor numerator(fractionRight);
+  look.font = Thin();
   Label37 = AddGlyph("Label37", ")", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
-  look.font = Arial(32);
+  look.font = Figures();
   Label36 = AddLabel("Label36", U8("س"), numerator.Next(kLetter), numeratorTop, kLetter, kRow, Frame1);
-  look.font = Arial(24);
-  Label31 = AddLabel("Label31", "2", numerator.Next(kBracket), numeratorTop - 300, kBracket, kRow + 300, Frame1);
-  look.font = Arial(32);
+  look.font = Arial(20);
+  Label31 = AddLabel("Label31", "2", numerator.Next(kBracket), numeratorTop - 250, kBracket, kRow + 250, Frame1);
+  look.font = Figures();
   Label35 = AddGlyph("Label35", "-", numerator.Next(kSign), numeratorTop, kSign, kRow, Frame1);
   Text5 = AddBox("Text5", "8", numerator.Next(kNumber), numeratorTop, kNumber, kRow, Frame1);
   Label34 = AddLabel("Label34", U8("س"), numerator.Next(kLetter), numeratorTop, kLetter, kRow, Frame1);
   Label33 = AddGlyph("Label33", "+", numerator.Next(kSign), numeratorTop, kSign, kRow, Frame1);
-  Text4 = AddBox("Text4", "15", numerator.Next(1500), numeratorTop, 1500, kRow, Frame1);
-  look.font = Arial(28, false);
+  Text4 = AddBox("Text4", "15", numerator.Next(1400), numeratorTop, 1400, kRow, Frame1);
+  look.font = Thin();
   Label38 = AddGlyph("Label38", "(", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
-  look.font = Arial(32);
-  Line1 = AddLine("Line1", numerator.Right(), barY, 15200, barY, Frame1);
+  look.font = Figures();
+  Line1 = AddLine("Line1", numerator.Right(), barY, fractionRight, barY, Frame1);
   Line1->setBorderWidth(3);
 
-  const double denominatorWidth = kLetter + kBracket + kSign + 1500;
-  RowCursor denominator(15200 - (15200 - numerator.Right() - denominatorWidth) / 2);
+  const double denominatorWidth = kLetter + kBracket + kSign + 1400;
+  RowCursor denominator(fractionRight - (fractionRight - numerator.Right() - denominatorWidth) / 2);
   Label79 = AddLabel("Label79", U8("س"), denominator.Next(kLetter), denominatorTop, kLetter, kRow, Frame1);
-  look.font = Arial(24);
+  look.font = Arial(20);
   Label30 = AddLabel("Label30", "2", denominator.Next(kBracket), denominatorTop, kBracket, kRow, Frame1);
-  look.font = Arial(32);
+  look.font = Figures();
   Label75 = AddGlyph("Label75", "-", denominator.Next(kSign), denominatorTop, kSign, kRow, Frame1);
-  Text19 = AddBox("Text19", "25", denominator.Next(1500), denominatorTop, 1500, kRow, Frame1);
+  Text19 = AddBox("Text19", "25", denominator.Next(1400), denominatorTop, 1400, kRow, Frame1);
 
-  look.fore = kRed;
   look.back = kRed;
   look.font = topics::ArabicBold(18, QStringLiteral("Arial"));
-  Command1 = AddButton("Command1", U8("الحل"), 3900, 1550, 2400, 1000, Frame1);
-  look.back = kRed;
-  Command2 = AddButton("Command2", U8("عشوائى"), 1200, 1550, 2400, 1000, Frame1);
+  Command1 = AddButton("Command1", U8("الحل"), 3300, 1200, 2400, 900, Frame1);
+  Command2 = AddButton("Command2", U8("عشوائى"), 900, 1200, 2200, 900, Frame1);
   for (auto* b : {Command1, Command2}) {
     b->setForeColor(kWhite);
-    b->setToolTipText(dedication);
+    b->setToolTipText(platform::DedicationCaption());
   }
 
   // The worked solution, below the frame on the black window.
   look.back = kBlack;
   look.fore = kGreen;
-  Shape3 = Hidden(AddShape("Shape3", forms::kShapeRectangle, 3600, 4300, 22500, 10300));
+  Shape3 = AddShape("Shape3", forms::kShapeRectangle, kFrameLeft, 3550, kFrameWidth, 5200);
   Shape3->setBorderWidth(2);
 
   // Line 1: the factorised limit.
-  const double t1 = 4500;
+  const double t1 = 3750, under1 = t1 + kRow + 100;
+  const double limitRight = kRight - kEquals - 100;
+  const double fractionRight1 = limitRight - kLimitWordWidth - 200;
   look.fore = kYellow;
-  look.font = Arial(28, false);
-  Label28 = Hidden(AddGlyph("Label28", "=", 24800, t1 + 800, kEquals, kRow));
+  look.font = Thin();
+  Label28 = AddGlyph("Label28", "=", kRight - kEquals, t1 + 550, kEquals, kRow);
   const LimitWord first = AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8", "Text7"}, look,
-                                       Arial(28, false), Arial(24), kYellow, 24700, t1 + 300, "", true);
+                                       Thin(), Arial(22), kYellow, limitRight, t1 + 150, "", true);
   std::tie(Label15, Label16, Line6, Line7, Line8, Text7) = first.Parts();
-  look.font = Arial(32);
-  const double fractionRight = 20000;
-  const Factor second = AddFactor("Label13", "Label12", "Label11", "Text6", "Label14", "-", fractionRight, t1);
-  const Factor common = AddFactor("Label5", "Label4", "Label3", "Text2", "Label6", "-", fractionRight - kFactor, t1);
-  const Factor other = AddFactor("Label39", "Label40", "Label41", "Text13", "Label32", "+", fractionRight,
-                                 t1 + kRow + 200);
+  look.font = Figures();
+  const Factor second = AddFactor("Label13", "Label12", "Label11", "Text6", "Label14", "-", fractionRight1, t1);
+  const Factor common =
+      AddFactor("Label5", "Label4", "Label3", "Text2", "Label6", "-", fractionRight1 - kFactor, t1);
+  const Factor other = AddFactor("Label39", "Label40", "Label41", "Text13", "Label32", "+", fractionRight1, under1);
   const Factor cancelled =
-      AddFactor("Label9", "Label8", "Label7", "Text3", "Label10", "-", fractionRight - kFactor, t1 + kRow + 200);
+      AddFactor("Label9", "Label8", "Label7", "Text3", "Label10", "-", fractionRight1 - kFactor, under1);
   std::tie(Label13, Label12, Label11, Text6, Label14) = second.Parts();
   std::tie(Label5, Label4, Label3, Text2, Label6) = common.Parts();
   std::tie(Label39, Label40, Label41, Text13, Label32) = other.Parts();
   std::tie(Label9, Label8, Label7, Text3, Label10) = cancelled.Parts();
-  Line5 = AddLine("Line5", fractionRight - 2 * kFactor, t1 + kRow + 100, fractionRight, t1 + kRow + 100);
+  const double commonLeft = fractionRight1 - 2 * kFactor;
+  Line5 = AddLine("Line5", commonLeft, t1 + kRow + 50, fractionRight1, t1 + kRow + 50);
   Line5->setBorderWidth(3);
+  // The strokes cross the common factor (x − a) above and below the bar.
   look.fore = kMenu;
-  const double commonLeft = fractionRight - 2 * kFactor;
   Line13 = AddLine("Line13", commonLeft + 100, t1 + kRow - 100, commonLeft + kFactor - 100, t1 + 100);
-  Line14 = AddLine("Line14", commonLeft + 100, t1 + 2 * kRow + 100, commonLeft + kFactor - 100, t1 + kRow + 300);
+  Line14 = AddLine("Line14", commonLeft + 100, under1 + kRow - 100, commonLeft + kFactor - 100, under1 + 100);
   for (auto* l : {Line13, Line14}) l->setBorderWidth(3);
 
-  // Line 2: after cancelling.
-  const double t2 = t1 + 3100;
+  // Line 2, after cancelling, and line 3, the substitution and the result, on one row.
+  const double t2 = t1 + 2450, under2 = t2 + kRow + 100;
   look.fore = kLightCyan;
-  look.font = Arial(28, false);
-  Label27 = AddGlyph("Label27", "=", 24800, t2 + 800, kEquals, kRow);
+  look.font = Thin();
+  Label27 = AddGlyph("Label27", "=", kRight - kEquals, t2 + 550, kEquals, kRow);
   const LimitWord after = AddLimitWord(this, {"Label25", "Label26", "Line10", "Line11", "Line12", "Text10"}, look,
-                                       Arial(28, false), Arial(24), kCyan, 24700, t2 + 300, "", true);
+                                       Thin(), Arial(22), kCyan, limitRight, t2 + 150, "", true);
   std::tie(Label25, Label26, Line10, Line11, Line12, Text10) = after.Parts();
-  look.font = Arial(32);
-  const Factor left = AddFactor("Label19", "Label18", "Label17", "Text8", "Label20", "-", fractionRight, t2);
-  const Factor right =
-      AddFactor("Label52", "Label22", "Label21", "Text9", "Label24", "+", fractionRight, t2 + kRow + 200);
+  look.font = Figures();
+  const Factor left = AddFactor("Label19", "Label18", "Label17", "Text8", "Label20", "-", fractionRight1, t2);
+  const Factor right = AddFactor("Label52", "Label22", "Label21", "Text9", "Label24", "+", fractionRight1, under2);
   std::tie(Label19, Label18, Label17, Text8, Label20) = left.Parts();
   std::tie(Label52, Label22, Label21, Text9, Label24) = right.Parts();
   look.fore = kCyan;
-  Line9 = AddLine("Line9", fractionRight - kFactor, t2 + kRow + 100, fractionRight, t2 + kRow + 100);
+  Line9 = AddLine("Line9", fractionRight1 - kFactor, t2 + kRow + 50, fractionRight1, t2 + kRow + 50);
   Line9->setBorderWidth(3);
 
-  // Line 3: the substitution and the result.
-  const double t3 = t2 + 3000;
   look.fore = kWhite;
-  look.font = Arial(28, false);
-  Label29 = AddGlyph("Label29", "=", 24800, t3 + 600, kEquals, kRow);
-  look.font = Arial(32);
-  RowCursor top3(24700), bottom3(24700);
-  Label44 = AddLabel("Label44", "", top3.Next(kNumber), t3, kNumber, kRow);
-  Label45 = AddGlyph("Label45", "-", top3.Next(kSign), t3, kSign, kRow);
-  Text12 = AddBox("Text12", "", top3.Next(kNumber), t3, kNumber, kRow);
-  Label42 = AddLabel("Label42", "", bottom3.Next(kNumber), t3 + kRow + 200, kNumber, kRow);
-  Label43 = AddGlyph("Label43", "+", bottom3.Next(kSign), t3 + kRow + 200, kSign, kRow);
-  Text11 = AddBox("Text11", "", bottom3.Next(kNumber), t3 + kRow + 200, kNumber, kRow);
-  Line15 = AddLine("Line15", top3.Right(), t3 + kRow + 100, 24700, t3 + kRow + 100);
+  RowCursor row3(fractionRight1 - kFactor - 200);
+  look.font = Thin();
+  Label29 = AddGlyph("Label29", "=", row3.Next(kEquals), t2 + 550, kEquals, kRow);
+  look.font = Figures();
+  RowCursor top3(row3.Right()), bottom3(row3.Right());
+  Label44 = AddLabel("Label44", "", top3.Next(kNumber), t2, kNumber, kRow);
+  Label45 = AddGlyph("Label45", "-", top3.Next(kSign), t2, kSign, kRow);
+  Text12 = AddBox("Text12", "", top3.Next(kNumber), t2, kNumber, kRow);
+  Label42 = AddLabel("Label42", "", bottom3.Next(kNumber), under2, kNumber, kRow);
+  Label43 = AddGlyph("Label43", "+", bottom3.Next(kSign), under2, kSign, kRow);
+  Text11 = AddBox("Text11", "", bottom3.Next(kNumber), under2, kNumber, kRow);
+  Line15 = AddLine("Line15", top3.Right(), t2 + kRow + 50, row3.Right(), t2 + kRow + 50);
   Line15->setBorderWidth(3);
-  RowCursor result(top3.Right() - 200);
-  look.font = Arial(28, false);
-  Label51 = AddGlyph("Label51", "=", result.Next(kEquals), t3 + 600, kEquals, kRow);
-  look.font = Arial(32);
-  const double resultLeft = result.Next(2000);
-  Text16 = AddBox("Text16", "", resultLeft, t3, 2000, kRow);
-  Line17 = AddLine("Line17", resultLeft, t3 + kRow + 100, resultLeft + 2000, t3 + kRow + 100);
+  RowCursor result(top3.Right() - 100);
+  look.font = Thin();
+  Label51 = AddGlyph("Label51", "=", result.Next(kEquals), t2 + 550, kEquals, kRow);
+  look.font = Figures();
+  const double resultLeft = result.Next(1800);
+  Text16 = AddBox("Text16", "", resultLeft, t2, 1800, kRow);
+  Line17 = AddLine("Line17", resultLeft, t2 + kRow + 50, resultLeft + 1800, t2 + kRow + 50);
   Line17->setBorderWidth(3);
-  Text17 = AddBox("Text17", "", resultLeft, t3 + kRow + 200, 2000, kRow);
+  Text17 = AddBox("Text17", "", resultLeft, under2, 1800, kRow);
 
   solution_ = {Shape3, Label28, Line5, Line13, Line14, Label27, Line9, Label29, Label44,
                Label45, Text12, Label42, Label43, Text11, Line15, Label51, Text16, Line17, Text17};

@@ -22,23 +22,23 @@ QString U8(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::DedicationCaption()) {
-
   // The question, in the dark blue frame.
   look.back = kDarkBlue;
   look.fore = kYellow;
-  Frame1 = AddFrame("Frame1", 3600, 120, 22500, 4000);
+  Frame1 = AddFrame("Frame1", kFrameLeft, 100, kFrameWidth, 3300);
   look.fore = kRed;
-  Shape2 = AddShape("Shape2", forms::kShapeRectangle, 15500, 300, 6600, 3200, Frame1);
-  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 900, 1200, 5700, 1700, Frame1);
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, kRight - kLimitWordWidth - 450, 250, kLimitWordWidth + 600, 2700,
+                    Frame1);
+  Shape3 = AddShape("Shape3", forms::kShapeRectangle, 600, 900, 5400, 1500, Frame1);
   look.fore = kYellow;
   std::tie(Label2, Label1, Line2, Line3, Line4, Text1) =
-      AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4", "Text1"}, look, Arial(28, false),
-                   Arial(24), kGreen, 21900, 900, "5", false)
+      AddLimitWord(Frame1, {"Label2", "Label1", "Line2", "Line3", "Line4", "Text1"}, look, Thin(), Arial(22),
+                   kGreen, kRight, 650, "5", false)
           .Parts();
 
-  look.font = Arial(32);
-  const double numeratorTop = 700, barY = 2000, denominatorTop = 2300;
-  const double fractionRight = 14700, fractionWidth = kLetter + 500 + kSign + 2200;
+  look.font = Figures();
+  const double numeratorTop = 450, barY = 1600, denominatorTop = 1900;
+  const double fractionRight = kRight - kLimitWordWidth - 600, fractionWidth = kLetter + 840 + kSign + 1900;
   // "س" with its raised exponent, the sign and the constant.
   auto constantTerm = [&](double y, const char* x, const char* exponent, const char* sign, const char* constant,
                    const char* text) {
@@ -47,7 +47,7 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
     forms::TextBox* e = AddExponent(l, exponent, text, Frame1);
     at.Skip(e->Width());
     forms::Label* g = AddGlyph(sign, "-", at.Next(kSign), y, kSign, kRow, Frame1);
-    return std::make_tuple(l, e, g, AddBox(constant, "5", at.Next(2200), y, 2200, kRow, Frame1));
+    return std::make_tuple(l, e, g, AddBox(constant, "5", at.Next(1900), y, 1900, kRow, Frame1));
   };
   std::tie(Label36, Text2, Label35, Text5) = constantTerm(numeratorTop, "Label36", "Text2", "Label35", "Text5", "5");
   std::tie(Label79, Text3, Label75, Text19) = constantTerm(denominatorTop, "Label79", "Text3", "Label75", "Text19", "3");
@@ -60,66 +60,66 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   look.back = kLightYellow;
   look.fore = kBlack;
   look.font = topics::ArabicBold(18, QStringLiteral("Arial"));
-  Command1 = AddButton("Command1", U8("الحل"), 3900, 1550, 2400, 1000, Frame1);
-  Command2 = AddButton("Command2", U8("عشوائى"), 1200, 1550, 2400, 1000, Frame1);
+  Command1 = AddButton("Command1", U8("الحل"), 3300, 1200, 2400, 900, Frame1);
+  Command2 = AddButton("Command2", U8("عشوائى"), 900, 1200, 2200, 900, Frame1);
   for (auto* b : {Command1, Command2}) b->setToolTipText(platform::DedicationCaption());
 
   // The worked solution below the frame.
   look.back = kBlack;
   look.fore = kWhite;
-  Shape4 = AddShape("Shape4", forms::kShapeRectangle, 3600, 4300, 22500, 7400);
+  Shape4 = AddShape("Shape4", forms::kShapeRectangle, kFrameLeft, 3550, kFrameWidth, 6000);
   Shape4->setBorderWidth(2);
 
   // Line 1 on the pink band.
-  const double t1 = 4600, right = 25500;
+  const double t1 = 3850, right = kRight;
   look.fore = kYellow;
-  look.font = Arial(28, false);
-  Label28 = AddGlyph("Label28", "=", right - kEquals, t1 + 800, kEquals, kRow);
+  look.font = Thin();
+  Label28 = AddGlyph("Label28", "=", right - kEquals, t1 + 825, kEquals, kRow);
   look.fore = kBlue;
-  Shape1 = AddShape("Shape1", forms::kShapeRectangle, right - kEquals - 10300, t1 - 200, 10200, 3900);
+  Shape1 = AddShape("Shape1", forms::kShapeRectangle, right - kEquals - 9400, t1 - 100, 9300, 2950);
   Shape1->setBackStyle(1);
   Shape1->setBackColor(kPink);
   Shape1->setBorderWidth(2);
   look.back = kPink;
   look.fore = kBlack;
   std::tie(Label15, Label16, Line6, Line7, Line8, Text7) =
-      AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8", "Text7"}, look, Arial(28, false),
-                   Arial(24), kBlack, right - kEquals - 250, t1 + 300, "", false)
+      AddLimitWord(this, {"Label15", "Label16", "Line6", "Line7", "Line8", "Text7"}, look, Thin(), Arial(22),
+                   kBlack, right - kEquals - 250, t1 + 400, "", false)
           .Parts();
   const double r1 = Label15->Left() - 200;
-  const double lineWidth = kLetter + 500 + kSign + kBracket + 900 + kBracket + 500;
+  const double lineWidth = kLetter + 840 + kSign + kBracket + 800 + kBracket + 840;
   auto powerRow = [&](const char* x, const char* xPower, const char* sign, const char* rightBracket,
                       const char* number, const char* leftBracket, const char* power, double top,
                       forms::Label*& xLabel, forms::TextBox*& xPowerBox, forms::Label*& signLabel,
                       forms::Label*& rightLabel, forms::TextBox*& numberBox, forms::Label*& leftLabel,
                       forms::TextBox*& powerBox) {
     RowCursor row(r1);
-    look.font = Arial(32);
+    look.font = Figures();
     xLabel = AddLabel(x, U8("س"), row.Next(kLetter), top, kLetter, kRow);
     xPowerBox = AddExponent(xLabel, xPower, "");
     row.Skip(xPowerBox->Width());
     signLabel = AddGlyph(sign, "-", row.Next(kSign), top, kSign, kRow);
     rightLabel = AddGlyph(rightBracket, ")", row.Next(kBracket), top, kBracket, kRow);
-    numberBox = AddBox(number, "", row.Next(900), top, 900, kRow);
+    numberBox = AddBox(number, "", row.Next(800), top, 800, kRow);
     leftLabel = AddGlyph(leftBracket, "(", row.Next(kBracket), top, kBracket, kRow);
     powerBox = AddExponent(leftLabel, power, "");
     row.Skip(powerBox->Width());
   };
-  powerRow("Label4", "Text6", "Label3", "Label18", "Text8", "Label17", "Text14", t1 + 400, Label4, Text6, Label3,
+  powerRow("Label4", "Text6", "Label3", "Label18", "Text8", "Label17", "Text14", t1 + 200, Label4, Text6, Label3,
            Label18, Text8, Label17, Text14);
-  powerRow("Label6", "Text4", "Label5", "Label20", "Text9", "Label19", "Text15", t1 + 2300, Label6, Text4,
+  powerRow("Label6", "Text4", "Label5", "Label20", "Text9", "Label19", "Text15", t1 + 1650, Label6, Text4,
            Label5, Label20, Text9, Label19, Text15);
-  Line5 = AddLine("Line5", r1 - lineWidth, t1 + 1800, r1, t1 + 1800);
+  Line5 = AddLine("Line5", r1 - lineWidth, t1 + 1350, r1, t1 + 1350);
   Line5->setBorderWidth(3);
 
   // Line 2: the rule and its value.
-  const double t2 = t1 + 4200, middle = t2 + 700, barY2 = t2 + kRow + 100, under = t2 + kRow + 200;
+  const double t2 = t1 + 3100, middle = t2 + 575, barY2 = t2 + kRow + 50, under = t2 + kRow + 100;
   look.back = kBlack;
   look.fore = kLightCyan;
-  look.font = Arial(28, false);
+  look.font = Thin();
   RowCursor row(right);
   Label27 = AddGlyph("Label27", "=", row.Next(kEquals), middle, kEquals, kRow);
-  look.font = Arial(32);
+  look.font = Figures();
   auto fraction = [&](const char* top, const char* bar, const char* bottom, double width, forms::TextBox*& topBox,
                       forms::Line*& barLine, forms::TextBox*& bottomBox) {
     const double left = row.Next(width);
@@ -128,11 +128,11 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
     barLine->setBorderWidth(3);
     bottomBox = AddBox(bottom, "", left, under, width, kRow);
   };
-  fraction("Text10", "Line16", "Text13", 1000, Text10, Line16, Text13);
+  fraction("Text10", "Line16", "Text13", 900, Text10, Line16, Text13);
   row.Skip(200);
-  look.font = Arial(32);
+  look.font = Figures();
   Label12 = AddGlyph("Label12", ")", row.Next(kBracket), middle, kBracket, kRow);
-  Text12 = AddBox("Text12", "", row.Next(900), middle, 900, kRow);
+  Text12 = AddBox("Text12", "", row.Next(800), middle, 800, kRow);
   Label11 = AddGlyph("Label11", "(", row.Next(kBracket), middle, kBracket, kRow);
   // The exponent n − m, raised as one group.
   Text11 = AddExponent(Label11, "Text11", "");
@@ -143,41 +143,41 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   Text16 = AddBox("Text16", "", row.Next(Text11->Width()), Text11->Top(), Text11->Width(), Text11->Height());
   Text16->setFontSpec(Text11->fontSpec());
   look.fore = kLightCyan;
-  look.font = Arial(28, false);
+  look.font = Thin();
   Label8 = AddGlyph("Label8", "=", row.Next(kEquals), middle, kEquals, kRow);
-  look.font = Arial(32);
+  look.font = Figures();
   // The whole coefficient stands where the fraction would.
-  const topics::Fraction reduced = AddFraction("Text21", "Line9", "Text17", "Text22", row.Next(1000), t2, 1000, kRow);
+  const topics::Fraction reduced = AddFraction("Text21", "Line9", "Text17", "Text22", row.Next(900), t2, 900, kRow);
   std::tie(Text21, Line9, Text17, Text22) = std::tie(reduced.numerator, reduced.bar, reduced.denominator, reduced.whole);
   Line9->setBorderWidth(3);
   look.fore = kWhite;
   const double crossLeft = row.Next(600);
-  Line10 = AddLine("Line10", crossLeft + 150, middle + 350, crossLeft + 450, middle + 850);
-  Line11 = AddLine("Line11", crossLeft + 150, middle + 850, crossLeft + 450, middle + 350);
+  Line10 = AddLine("Line10", crossLeft + 150, middle + 300, crossLeft + 450, middle + 750);
+  Line11 = AddLine("Line11", crossLeft + 150, middle + 750, crossLeft + 450, middle + 300);
   for (auto* l : {Line10, Line11}) l->setBorderWidth(3);
   look.fore = kLightCyan;
   Label13 = AddGlyph("Label13", ")", row.Next(kBracket), middle, kBracket, kRow);
-  Text18 = AddBox("Text18", "", row.Next(900), middle, 900, kRow);
+  Text18 = AddBox("Text18", "", row.Next(800), middle, 800, kRow);
   Label14 = AddGlyph("Label14", "(", row.Next(kBracket), middle, kBracket, kRow);
   Text20 = AddExponent(Label14, "Text20", "");
   row.Skip(Text20->Width());
-  look.font = Arial(28, false);
+  look.font = Thin();
   look.fore = kYellow;
   const double equalsLeft = row.Next(kEquals);
   Label9 = AddGlyph("Label9", "=", equalsLeft, middle, kEquals, kRow);
-  look.font = Arial(32);
-  const double valueLeft = row.Next(2400);
-  Text23 = AddBox("Text23", "", valueLeft, middle, 2400, kRow);
+  look.font = Figures();
+  const double valueLeft = row.Next(2200);
+  Text23 = AddBox("Text23", "", valueLeft, middle, 2200, kRow);
   look.fore = kLightCyan;
-  look.font = Arial(28, false);
+  look.font = Thin();
   Label10 = AddGlyph("Label10", "=", equalsLeft, middle, kEquals, kRow);
-  look.font = Arial(32);
-  Text24 = AddBox("Text24", "", valueLeft, t2, 2400, kRow);
+  look.font = Figures();
+  Text24 = AddBox("Text24", "", valueLeft, t2, 2200, kRow);
   look.fore = kWhite;
-  Line12 = AddLine("Line12", valueLeft, barY2, valueLeft + 2400, barY2);
+  Line12 = AddLine("Line12", valueLeft, barY2, valueLeft + 2200, barY2);
   Line12->setBorderWidth(3);
   look.fore = kLightCyan;
-  Text25 = AddBox("Text25", "", valueLeft, under, 2400, kRow);
+  Text25 = AddBox("Text25", "", valueLeft, under, 2200, kRow);
 
   views.solution = {Shape4, Shape1, Label28, Label15, Label16, Line5, Line6, Line7, Line8, Text7, Label4, Label3,
                     Label18, Label17, Text6, Text8, Text14, Label6, Label5, Label20, Label19, Text4, Text9, Text15,
