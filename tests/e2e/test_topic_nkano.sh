@@ -6,20 +6,20 @@ start_app
 board=$(wait_window "السبورة")
 wait_board "$board"
 client_geometry "$board"
-px=$(pixel "$(shot board_before)" $((X + 20)) $((Y + 150)))
+px=$(pixel "$(shot board_before)" $((X + 8)) $((Y + 150)))
 [ "$px" = "255,255,255" ] || fail "the board's top left is $px before the limit"
 open_topic nkano
 client_geometry "$TOPIC_WINDOW"
-# "الحل" in the question's frame: 7500, 1670 twips from the client's corner, 2400 x 1000.
-xdotool mousemove $((X + 580)) $((Y + 145)) click 1
+# "الحل" in the question's frame: 3600, 1300 twips from the client's corner, 2400 x 900.
+xdotool mousemove $((X + 320)) $((Y + 117)) click 1
 shot nkano_solved >/dev/null
 close_window "$TOPIC_WINDOW"
 wait_for "the limit window to close" bash -c "! xdotool search --onlyvisible --name . | grep -qx $TOPIC_WINDOW"
 close_window "$TOPIC_LIST"
 wait_gone "التمارين"
 # Left of the question's frame the window is black.
-board_not_white 20 150
-px=$(pixel "$f" $((X + 20)) $((Y + 150)))
+board_not_white 8 150
+px=$(pixel "$f" $((X + 8)) $((Y + 150)))
 [ "$px" = "0,0,0" ] || fail "the board shows $px where the window is black"
 cp "$f" "$E2E_OUT/board_with_limit.png"
 echo "e2e limit by factoring: ok"

@@ -47,9 +47,9 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
       h.stroke = AddLine(stroke, h.f->Left() + 80, top + 200, h.f->Left() + 200, top + 400, in);
       h.stroke->setBorderWidth(3);
     }
-    h.right = AddGlyph(right, ")", row.Next(kBracket), top, kBracket, kRow, in);
+    h.right = AddTallBracket(right, ")", row.Next(kBracket), top - 150, kBracket, kRow + 300, in);
     h.x = AddLabel(x, U8("س"), row.Next(xWidth), top, xWidth, kRow, in);
-    h.left = AddGlyph(left, "(", row.Next(kBracket), top, kBracket, kRow, in);
+    h.left = AddTallBracket(left, "(", row.Next(kBracket), top - 150, kBracket, kRow + 300, in);
     h.equals = AddGlyph(equals, "=", row.Next(kSign), top, kSign, kRow, in);
     return h;
   };
@@ -103,7 +103,7 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   const double right = kRight - 100;
 
   // Row 1.
-  const double m1 = 5000;
+  const double m1 = 5100;
   look.fore = kYellow;
   const Head h1 = head("Label7", "Line3", "Label8", "Label9", "Label10", "Label6", right, m1, kLetter, nullptr);
   Label7 = h1.f, Line3 = h1.stroke, Label8 = h1.right, Label9 = h1.x, Label10 = h1.left, Label6 = h1.equals;
@@ -113,12 +113,12 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   // ")" number "س" sign number "(", as the row reads.
   auto group = [&](RowCursor& at, double y, const char* rb, const char* first, const char* x, const char* sign,
                    const char* second, const char* lb) {
-    forms::Label* r = AddGlyph(rb, ")", at.Next(kBracket), y, kBracket, kRow);
+    forms::Label* r = AddTallBracket(rb, ")", at.Next(kBracket), y - 150, kBracket, kRow + 300);
     forms::TextBox* a = AddBox(first, "", at.Next(kNumber), y, kNumber, kRow);
     forms::Label* l = AddLabel(x, U8("س"), at.Next(kLetter), y, kLetter, kRow);
     forms::Label* g = AddGlyph(sign, "-", at.Next(kSign), y, kSign, kRow);
     forms::TextBox* b = AddBox(second, "", at.Next(kNumber), y, kNumber, kRow);
-    return std::make_tuple(r, a, l, g, b, AddGlyph(lb, "(", at.Next(kBracket), y, kBracket, kRow));
+    return std::make_tuple(r, a, l, g, b, AddTallBracket(lb, "(", at.Next(kBracket), y - 150, kBracket, kRow + 300));
   };
   Text4 = AddBox("Text4", "", n1.Next(kNumber), top1, kNumber, kRow);
   std::tie(Label14, Text6, Label15, Label16, Text7, Label13) =
@@ -183,14 +183,14 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   {
     RowCursor row(r3);
     const double top = m3 + 300;
-    Label44 = AddGlyph("Label44", ")", row.Next(kBracket), top, kBracket, kRow);
+    Label44 = AddTallBracket("Label44", ")", row.Next(kBracket), top - 150, kBracket, kRow + 300);
     Text20 = AddBox("Text20", "", row.Next(kNumber), top, kNumber, kRow);
-    Label48 = AddGlyph("Label48", ")", row.Next(kBracket), top, kBracket, kRow);
+    Label48 = AddTallBracket("Label48", ")", row.Next(kBracket), top - 150, kBracket, kRow + 300);
     Label39 = AddLabel("Label39", "", row.Next(kNumber), top, kNumber, kRow);
-    Label49 = AddGlyph("Label49", "(", row.Next(kBracket), top, kBracket, kRow);
+    Label49 = AddTallBracket("Label49", "(", row.Next(kBracket), top - 150, kBracket, kRow + 300);
     Label38 = AddGlyph("Label38", "-", row.Next(kSign), top, kSign, kRow);
     Text19 = AddBox("Text19", "", row.Next(kNumber), top, kNumber, kRow);
-    Label45 = AddGlyph("Label45", "(", row.Next(kBracket), top, kBracket, kRow);
+    Label45 = AddTallBracket("Label45", "(", row.Next(kBracket), top - 150, kBracket, kRow + 300);
     Text21 = AddExponent(Label45, "Text21", "2");
   }
   RowCursor slope(r3 - width3 - 100);

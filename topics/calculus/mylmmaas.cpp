@@ -100,11 +100,11 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   const double t2 = t1 + 2100;
   look.fore = kLightCyan;
   RowCursor second(kRight - 100);
-  Label26 = AddGlyph("Label26", ")", second.Next(kBracket), t2, kBracket, kRow);
+  Label26 = AddTallBracket("Label26", ")", second.Next(kBracket), t2 - 150, kBracket, kRow + 300);
   Label20 = AddLabel("Label20", U8("ص"), second.Next(kLetter), t2, kLetter, kRow);
   Line2 = AddLine("Line2", Label20->Left() - 20, t2 + 150, Label20->Left() + 120, t2 + 350);
   Line2->setBorderWidth(3);
-  Label27 = AddGlyph("Label27", "(", second.Next(kBracket), t2, kBracket, kRow);
+  Label27 = AddTallBracket("Label27", "(", second.Next(kBracket), t2 - 150, kBracket, kRow + 300);
   // The subscript "س = x0", lowered at the lower left of the brackets, in its frame.
   look.fore = kLightGreen;
   look.font = Arial(20);
@@ -122,11 +122,11 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   Text18 = AddBox("Text18", "", second.Next(kNumber), t2, kNumber, kRow);
   auto x0 = [&](const char* right, const char* box, const char* left, forms::Label*& r, forms::TextBox*& b,
                 forms::Label*& l) {
-    r = AddGlyph(right, ")", second.Next(kBracket), t2, kBracket, kRow);
+    r = AddTallBracket(right, ")", second.Next(kBracket), t2 - 150, kBracket, kRow + 300);
     look.fore = kLightGreen;
     b = AddBox(box, "", second.Next(900), t2, 900, kRow);
     look.fore = kLightCyan;
-    l = AddGlyph(left, "(", second.Next(kBracket), t2, kBracket, kRow);
+    l = AddTallBracket(left, "(", second.Next(kBracket), t2 - 150, kBracket, kRow + 300);
   };
   x0("Label22", "Text20", "Label23", Label22, Text20, Label23);
   Text17 = AddExponent(Label23, "Text17", "");

@@ -24,13 +24,13 @@ nkano::Factor nkano::AddFactor(const char* right, const char* x, const char* sig
   RowCursor row(rightEdge);
   Factor f;
   look.font = Thin();
-  f.right = AddGlyph(right, ")", row.Next(kBracket), top, kBracket, kRow);
+  f.right = AddTallBracket(right, ")", row.Next(kBracket), top - 150, kBracket, kRow + 300);
   look.font = Figures();
   f.x = AddLabel(x, U8("س"), row.Next(kLetter), top, kLetter, kRow);
   f.sign = AddGlyph(sign, signCaption, row.Next(kSign), top, kSign, kRow);
   f.number = AddBox(number, "", row.Next(kNumber), top, kNumber, kRow);
   look.font = Thin();
-  f.left = AddGlyph(left, "(", row.Next(kBracket), top, kBracket, kRow);
+  f.left = AddTallBracket(left, "(", row.Next(kBracket), top - 150, kBracket, kRow + 300);
   look.font = Figures();
   return f;
 }
@@ -54,7 +54,7 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   const double numeratorTop = 500, barY = numeratorTop + kRow + 50, denominatorTop = barY + 100;
   RowCursor numerator(fractionRight);
   look.font = Thin();
-  Label37 = AddGlyph("Label37", ")", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
+  Label37 = AddTallBracket("Label37", ")", numerator.Next(kBracket), numeratorTop - 150, kBracket, kRow + 300, Frame1);
   look.font = Figures();
   Label36 = AddLabel("Label36", U8("س"), numerator.Next(kLetter), numeratorTop, kLetter, kRow, Frame1);
   look.font = Arial(20);
@@ -66,7 +66,7 @@ nkano::nkano() : TopicWindow(QStringLiteral("nkano"), platform::DedicationCaptio
   Label33 = AddGlyph("Label33", "+", numerator.Next(kSign), numeratorTop, kSign, kRow, Frame1);
   Text4 = AddBox("Text4", "15", numerator.Next(1400), numeratorTop, 1400, kRow, Frame1);
   look.font = Thin();
-  Label38 = AddGlyph("Label38", "(", numerator.Next(kBracket), numeratorTop, kBracket, kRow, Frame1);
+  Label38 = AddTallBracket("Label38", "(", numerator.Next(kBracket), numeratorTop - 150, kBracket, kRow + 300, Frame1);
   look.font = Figures();
   Line1 = AddLine("Line1", numerator.Right(), barY, fractionRight, barY, Frame1);
   Line1->setBorderWidth(3);

@@ -71,12 +71,12 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   Shape4->setBorderWidth(2);
 
   // Line 1 on the pink band.
-  const double t1 = 3850, right = kRight;
+  const double t1 = 3950, right = kRight;
   look.fore = kYellow;
   look.font = Thin();
   Label28 = AddGlyph("Label28", "=", right - kEquals, t1 + 825, kEquals, kRow);
   look.fore = kBlue;
-  Shape1 = AddShape("Shape1", forms::kShapeRectangle, right - kEquals - 9400, t1 - 100, 9300, 2950);
+  Shape1 = AddShape("Shape1", forms::kShapeRectangle, right - kEquals - 9400, t1 - 300, 9300, 3150);
   Shape1->setBackStyle(1);
   Shape1->setBackColor(kPink);
   Shape1->setBorderWidth(2);
@@ -99,9 +99,9 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
     xPowerBox = AddExponent(xLabel, xPower, "");
     row.Skip(xPowerBox->Width());
     signLabel = AddGlyph(sign, "-", row.Next(kSign), top, kSign, kRow);
-    rightLabel = AddGlyph(rightBracket, ")", row.Next(kBracket), top, kBracket, kRow);
+    rightLabel = AddTallBracket(rightBracket, ")", row.Next(kBracket), top - 150, kBracket, kRow + 300);
     numberBox = AddBox(number, "", row.Next(800), top, 800, kRow);
-    leftLabel = AddGlyph(leftBracket, "(", row.Next(kBracket), top, kBracket, kRow);
+    leftLabel = AddTallBracket(leftBracket, "(", row.Next(kBracket), top - 150, kBracket, kRow + 300);
     powerBox = AddExponent(leftLabel, power, "");
     row.Skip(powerBox->Width());
   };
@@ -131,9 +131,9 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   fraction("Text10", "Line16", "Text13", 900, Text10, Line16, Text13);
   row.Skip(200);
   look.font = Figures();
-  Label12 = AddGlyph("Label12", ")", row.Next(kBracket), middle, kBracket, kRow);
+  Label12 = AddTallBracket("Label12", ")", row.Next(kBracket), middle - 150, kBracket, kRow + 300);
   Text12 = AddBox("Text12", "", row.Next(800), middle, 800, kRow);
-  Label11 = AddGlyph("Label11", "(", row.Next(kBracket), middle, kBracket, kRow);
+  Label11 = AddTallBracket("Label11", "(", row.Next(kBracket), middle - 150, kBracket, kRow + 300);
   // The exponent n − m, raised as one group.
   Text11 = AddExponent(Label11, "Text11", "");
   row.Skip(Text11->Width());
@@ -156,9 +156,9 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   Line11 = AddLine("Line11", crossLeft + 150, middle + 750, crossLeft + 450, middle + 300);
   for (auto* l : {Line10, Line11}) l->setBorderWidth(3);
   look.fore = kLightCyan;
-  Label13 = AddGlyph("Label13", ")", row.Next(kBracket), middle, kBracket, kRow);
+  Label13 = AddTallBracket("Label13", ")", row.Next(kBracket), middle - 150, kBracket, kRow + 300);
   Text18 = AddBox("Text18", "", row.Next(800), middle, 800, kRow);
-  Label14 = AddGlyph("Label14", "(", row.Next(kBracket), middle, kBracket, kRow);
+  Label14 = AddTallBracket("Label14", "(", row.Next(kBracket), middle - 150, kBracket, kRow + 300);
   Text20 = AddExponent(Label14, "Text20", "");
   row.Skip(Text20->Width());
   look.font = Thin();
