@@ -36,7 +36,7 @@ const char* kThreeTimes = "ثلاثة امثال";
 one::one() : SequenceWindow(QStringLiteral("one")) {
   const forms::FontSpec bandFont = topics::ArabicBold(24);
   const forms::FontSpec mathFont = topics::ArabicBold(24, "Arial");
-  const forms::FontSpec wordFont = topics::ArabicBold(22);
+  const forms::FontSpec wordFont = topics::ArabicBold(24);
   auto use = [this](const forms::FontSpec& font, platform::Colour fore, platform::Colour back = kBlack) {
     look.font = font;
     look.fore = fore;
