@@ -1,5 +1,7 @@
 #include "topics/algebra/five.h"
 
+#include <algorithm>
+
 #include "platform/basic.h"
 #include "topics/algebra/sequence_look.h"
 #include "platform/forms/input.h"
@@ -17,16 +19,16 @@ QString U8(const char* s) { return QString::fromUtf8(s); }
 using topics::algebra::ReadingRow;
 
 
-constexpr double kRight = 27600;
-constexpr double kQuestionTop = 600;
-constexpr double kButtonsTop = 1900;
-constexpr double kFirstRowTop = 3300;
+constexpr double kRight = 18600;
+constexpr double kQuestionTop = 300;
+constexpr double kButtonsTop = 1560;
+constexpr double kFirstRowTop = 2400;
 constexpr double kFrameMargin = 180;
 
 double RowTop(int row) {
-  const double pitch = topics::algebra::SequenceWindow::LineHeightOf(topics::ArabicBold(27.75, "Arial")) * 1.1 + 240;
+  const double pitch = topics::algebra::SequenceWindow::LineHeightOf(topics::ArabicBold(27.75, "Arial")) + 120;
   // Room round the oval that rings row 6.
-  const double ovalRoom = row >= 7 ? 550 : row == 6 ? 200 : 0;
+  const double ovalRoom = row >= 7 ? 300 : row == 6 ? 150 : 0;
   return kFirstRowTop + (row - 1) * pitch + ovalRoom;
 }
 
@@ -57,7 +59,7 @@ five::five() : SequenceWindow(QStringLiteral("five")) {
   Text3 = Number(q, "Text3", "244", 1500, kQuestionTop);
   const double questionLeft = q.Right() - kFrameMargin;
   Shape4 = AddShape("Shape4", forms::kShapeRectangle, questionLeft, kQuestionTop - kFrameMargin,
-                    kRight + kFrameMargin - questionLeft, LineHeight() * 1.1 + 2 * kFrameMargin);
+                    kRight + kFrameMargin - questionLeft, LineHeight() + 2 * kFrameMargin);
   Shape4->setBorderColor(kWhite);
   Shape4->setBorderWidth(3);
 
@@ -127,31 +129,34 @@ five::five() : SequenceWindow(QStringLiteral("five")) {
   Label20 = symbol(r6, "Label20", "=", 6);
   Text14 = box(r6, "Text14", kYellow, quotientBox, 6);
 
+  // The means go on to a second line, so that fifteen-digit means show whole on a
+  // 1280-pixel screen.
   ReadingRow r7(kRight);
   use(symbolFont, kWhite);
   Label21 = Hidden(Word(r7, "Label21", U8("الاوساط هى"), RowTop(7)));
-  Text16 = box(r7, "Text16", kYellow, meanBox, 7);
-  auto rowSeven = [&](const char* name, const char* caption) {
+  ReadingRow r8(r7.Right());
+  auto rowSeven = [&](ReadingRow& row, const char* name, const char* caption, int r) {
     use(symbolFont, kWhite);
-    return Hidden(Sign(r7, name, U8(caption), RowTop(7)));
+    return Hidden(Sign(row, name, U8(caption), RowTop(r)));
   };
-  Label22 = rowSeven("Label22", "،");
+  Text16 = box(r7, "Text16", kYellow, meanBox, 7);
+  Label22 = rowSeven(r7, "Label22", "،", 7);
   Text15 = box(r7, "Text15", kYellow, meanBox, 7);
-  Label23 = rowSeven("Label23", "،");
-  Text18 = box(r7, "Text18", kYellow, meanBox, 7);
-  Label15 = rowSeven("Label15", "،");
-  Label25 = rowSeven("Label25", ".");
-  Label16 = rowSeven("Label16", ".");
-  Label26 = rowSeven("Label26", ".");
-  Label24 = rowSeven("Label24", "،");
-  Text17 = box(r7, "Text17", kYellow, meanBox, 7);
+  Label23 = rowSeven(r7, "Label23", "،", 7);
+  Text18 = box(r8, "Text18", kYellow, meanBox, 8);
+  Label15 = rowSeven(r8, "Label15", "،", 8);
+  Label25 = rowSeven(r8, "Label25", ".", 8);
+  Label16 = rowSeven(r8, "Label16", ".", 8);
+  Label26 = rowSeven(r8, "Label26", ".", 8);
+  Label24 = rowSeven(r8, "Label24", "،", 8);
+  Text17 = box(r8, "Text17", kYellow, meanBox, 8);
 
   const double lineHeight = LineHeight();
   auto frame = [&](const char* name, int shape, double left, int firstRow, int lastRow, platform::Colour colour,
                    int width) {
     const double top = RowTop(firstRow) - kFrameMargin;
     forms::Shape* s = Hidden(AddShape(name, shape, left, top, kRight + kFrameMargin - left,
-                                      RowTop(lastRow) + lineHeight * 1.1 + kFrameMargin - top));
+                                      RowTop(lastRow) + lineHeight + kFrameMargin - top));
     s->setBorderColor(colour);
     s->setBorderWidth(width);
     return s;
@@ -159,8 +164,9 @@ five::five() : SequenceWindow(QStringLiteral("five")) {
   Shape1 = frame("Shape1", forms::kShapeRectangle, r2.Right() - kFrameMargin, 1, 2, kLightGreen, 5);
   Shape2 = frame("Shape2", forms::kShapeOval, r6.Right() - 900, 6, 6, kLightBlue, 5);
   Shape2->Move(Shape2->Left(), Shape2->Top() - 150, Shape2->Width() + 600, Shape2->Height() + 300);
-  Shape3 = frame("Shape3", forms::kShapeRectangle, r7.Right() - kFrameMargin, 7, 7, kMagenta, 5);
-  Shape5 = frame("Shape5", forms::kShapeRectangle, r7.Right() - 2 * kFrameMargin, 1, 7, kWhite, 1);
+  const double meansLeft = std::min(r7.Right(), r8.Right());
+  Shape3 = frame("Shape3", forms::kShapeRectangle, meansLeft - kFrameMargin, 7, 8, kMagenta, 5);
+  Shape5 = frame("Shape5", forms::kShapeRectangle, meansLeft - 2 * kFrameMargin, 1, 8, kWhite, 1);
   Shape5->setTop(Shape5->Top() - kFrameMargin);
   Shape5->setHeight(Shape5->Height() + 2 * kFrameMargin);
   Shape5->setWidth(Shape5->Width() + kFrameMargin);

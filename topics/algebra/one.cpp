@@ -21,11 +21,11 @@ using topics::algebra::ReadingRow;
 namespace seq = topics::sequences;
 
 
-constexpr double kBandLeft = 120, kBandTop = 120, kBandWidth = 20160;
+constexpr double kBandLeft = 120, kBandTop = 120, kBandWidth = 18600;
 constexpr double kButtonWidth = 1900;
 // Rows A to C stand right of this edge, D and E left of it.
-constexpr double kHalf = 10200;
-constexpr double kWindowRight = 20220;
+constexpr double kHalf = 9300;
+constexpr double kWindowRight = 18660;
 constexpr double kGap = 90;
 
 const char* kTwice = "ضعف";
@@ -44,11 +44,11 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
   };
   const double bandLine = LineHeightOf(bandFont);
   const double line = LineHeightOf(mathFont);
-  const double pitch = line * 1.1 + kGap;
+  const double pitch = line + kGap;
 
   // ---------------------------------------------------------------- the question band
   const double bandRow1 = 150, bandRow2 = bandRow1 + bandLine + 2 * kGap;
-  const double bandHeight = bandRow2 + bandLine * 1.1 + 150;
+  const double bandHeight = bandRow2 + bandLine + 150;
   use(bandFont, kWhite, kBlue);
   Frame3 = AddFrame("Frame3", kBandLeft, kBandTop, kBandWidth, bandHeight);
   Frame3->setCaption("");
@@ -68,7 +68,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
     use(bandFont, kLightGreen, kBlue);
     return IndexBox(row, *letterOut, index, text, Frame3);
   };
-  ReadingRow q1(kBandWidth - kButtonWidth - 500);
+  ReadingRow q1(kBandWidth - kButtonWidth - 350);
   Label7 = bandWord(q1, "Label7", "متتابعة حسابية فيها", bandRow1);
   Text1 = bandTerm(q1, "Label8", "Text1", "9", bandRow1, &Label8);
   Label9 = bandWord(q1, "Label9", "يساوى", bandRow1);
@@ -87,7 +87,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
   use(bandFont, kLightYellow, kBlue);
   Text5 = Number(q1, "Text5", "", 1300, bandRow1, Frame3);
 
-  ReadingRow q2(kBandWidth - kButtonWidth - 500);
+  ReadingRow q2(kBandWidth - kButtonWidth - 350);
   Label1 = bandWord(q2, "Label1", "اوجد المتتابعة ومجموع", bandRow2);
   use(bandFont, kLightGreen, kBlue);
   Text41 = Number(q2, "Text41", "20", 1000, bandRow2, Frame3);
@@ -151,7 +151,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
   Label17 = sign(a1, "Label17", "=", rowA);
   Text6 = number(a1, "Text6", wide, rowA, nullptr, kLightYellow);
   Shape2 = AddShape("Shape2", forms::kShapeRectangle, a1.Right() - 90, rowA - 90, shape2Right - a1.Right() + 90,
-                    line * 1.1 + 210);
+                    line + 210);
   Shape2->setBorderColor(kLightGreen);
   Shape2->setBorderWidth(3);
   rowA_ = {Label35, Text12, Label34, Text7, Label14, Label33, Text10, Label27, Label17, Text6, Shape2};
@@ -261,7 +261,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
     Label50 = sign(c4, "Label50", "=", caseRow(4), in);
     Text33 = number(c4, "Text33", 600, caseRow(4), in);
     Shape1 = AddShape("Shape1", forms::kShapeRectangle, c4.Right() - 60, caseRow(4) - 60,
-                      caseRight - c4.Right() + 60, line * 1.1 + 150, in);
+                      caseRight - c4.Right() + 60, line + 150, in);
     Shape1->setBorderColor(kRed);
     Shape1->setBorderWidth(3);
 
@@ -286,7 +286,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
 
   // The sum, left of the cases. A fraction takes the row's width for its numerator over
   // its bar over its denominator.
-  const double sumRight = kHalf - 300;
+  const double sumRight = kHalf - 150;
   const double fractionPitch = 2 * line + 2 * kGap;
   const double d1 = rowA + line * 0.5, d2 = d1 + fractionPitch, d3 = d2 + fractionPitch - line * 0.5 + kGap;
   const double eTop = d3 + pitch + 300;
@@ -369,7 +369,7 @@ one::one() : SequenceWindow(QStringLiteral("one")) {
   Label101 = sign(e, "Label101", "=", eTop);
   Text50 = number(e, "Text50", 1800, eTop, nullptr, kRed);
   Shape4 = AddShape("Shape4", forms::kShapeRectangle, e.Right() - 90, eTop - 120, sumRight - e.Right() + 90,
-                    line * 1.1 + 270);
+                    line + 270);
   Shape4->setBorderColor(kYellow);
   Shape4->setBorderWidth(4);
 

@@ -15,7 +15,7 @@ namespace {
 constexpr double kLineTwipsPerPoint = 27.5;
 // An index label's font against its letter's, as the index boxes have it.
 constexpr double kIndexScale = 0.6;
-constexpr double kBoxDrop = 0.1;
+constexpr double kBoxDrop = 0.2;
 }  // namespace
 
 SequenceWindow::SequenceWindow(const QString& name) : TopicWindow(name, platform::DedicationCaption()) {
@@ -45,8 +45,9 @@ forms::Label* SequenceWindow::Sign(ReadingRow& row, const QString& name, const Q
 forms::TextBox* SequenceWindow::Number(ReadingRow& row, const QString& name, const QString& text, double width,
                                        double top, QWidget* container) {
   // A box centres its digits in its height, while a label's letters stand on the line
-  // its ascent sets: the box sits a little lower, so the two share their line.
-  return AddBox(name, text, row.Take(width), top + LineHeight() * kBoxDrop, width, LineHeight(), container);
+  // its ascent sets: the box starts a little lower, so the two share their line.
+  const double drop = LineHeight() * kBoxDrop;
+  return AddBox(name, text, row.Take(width), top + drop, width, LineHeight() - drop, container);
 }
 
 forms::TextBox* SequenceWindow::IndexBox(ReadingRow& row, forms::Label* letter, const QString& name,

@@ -60,9 +60,9 @@ void SumQuestionWindow::UseGivenLook() {
 void SumQuestionWindow::FinishLayout(double row2Left) {
   const double left = std::min(row1_.Right(), row2Left) - kFrameMargin;
   UseWordLook();
-  const double bottom = Row2Top() + LineHeight() * 1.1 + kFrameMargin;
+  const double bottom = Row2Top() + LineHeight() + kFrameMargin;
   const double answerTop = bottom + 3 * kFrameMargin;
-  const double buttonsTop = answerTop + LineHeight() * 1.1 + 3 * kFrameMargin;
+  const double buttonsTop = answerTop + LineHeight() + 3 * kFrameMargin;
   look.fore = kWhite;
   Shape1 = AddShape("Shape1", forms::kShapeRectangle, left, kRow1Top - kFrameMargin,
                     kRowRight + kFrameMargin - left, bottom - (kRow1Top - kFrameMargin));
@@ -84,7 +84,7 @@ void SumQuestionWindow::FinishLayout(double row2Left) {
   Label12 = Sign(answer, "Label12", U8("،"), answerTop);
   Label13 = Sign(answer, "Label13", "....", answerTop);
   Shape2 = AddShape("Shape2", forms::kShapeRectangle, answer.Right() - kFrameMargin, answerTop - kFrameMargin,
-                    kRowRight - answer.Right() + 2 * kFrameMargin, LineHeight() * 1.1 + 2 * kFrameMargin);
+                    kRowRight - answer.Right() + 2 * kFrameMargin, LineHeight() + 2 * kFrameMargin);
   for (forms::Shape* frame : {Shape1, Shape2}) {
     frame->setBorderColor(platform::SystemColour(platform::kMenu));
     frame->setBorderWidth(4);

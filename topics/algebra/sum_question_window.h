@@ -48,7 +48,7 @@ class SumQuestionWindow : public SequenceWindow {
 
  protected:
   // Where the question's second row starts and stands.
-  static constexpr double kRowRight = 19200;
+  static constexpr double kRowRight = 18600;
   static constexpr double kRow1Top = 600;
   // Below the first row in the words' font.
   double Row2Top() const;
