@@ -22,13 +22,13 @@ using topics::algebra::ReadingRow;
 constexpr double kRight = 18600;
 constexpr double kQuestionTop = 300;
 constexpr double kButtonsTop = 1560;
-constexpr double kFirstRowTop = 2400;
+constexpr double kFirstRowTop = 2250;
 constexpr double kFrameMargin = 180;
 
 double RowTop(int row) {
-  const double pitch = topics::algebra::SequenceWindow::LineHeightOf(topics::ArabicBold(27.75, "Arial")) + 120;
+  const double pitch = topics::algebra::SequenceWindow::LineHeightOf(topics::ArabicBold(27.75, "Arial")) + 45;
   // Room round the oval that rings row 6.
-  const double ovalRoom = row >= 7 ? 300 : row == 6 ? 150 : 0;
+  const double ovalRoom = row >= 7 ? 210 : row == 6 ? 90 : 0;
   return kFirstRowTop + (row - 1) * pitch + ovalRoom;
 }
 
@@ -163,7 +163,7 @@ five::five() : SequenceWindow(QStringLiteral("five")) {
   };
   Shape1 = frame("Shape1", forms::kShapeRectangle, r2.Right() - kFrameMargin, 1, 2, kLightGreen, 5);
   Shape2 = frame("Shape2", forms::kShapeOval, r6.Right() - 900, 6, 6, kLightBlue, 5);
-  Shape2->Move(Shape2->Left(), Shape2->Top() - 150, Shape2->Width() + 600, Shape2->Height() + 300);
+  Shape2->Move(Shape2->Left(), Shape2->Top() - 60, Shape2->Width() + 600, Shape2->Height() + 120);
   const double meansLeft = std::min(r7.Right(), r8.Right());
   Shape3 = frame("Shape3", forms::kShapeRectangle, meansLeft - kFrameMargin, 7, 8, kMagenta, 5);
   Shape5 = frame("Shape5", forms::kShapeRectangle, meansLeft - 2 * kFrameMargin, 1, 8, kWhite, 1);
