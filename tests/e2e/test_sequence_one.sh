@@ -14,8 +14,8 @@ wait_pixel_not "$bx" $((Y + 40)) "0,0,0"
 solve_y=$(convert "$f" -crop "1x240+${bx}+${Y}" +repage -depth 8 txt:- |
   awk -F"[,:() ]+" 'NR > 1 { light = ($3 > 230 && $4 > 230 && $5 > 180)
     if (light && !was) start = $2
-    if (!light && was && $2 - start > 8 && ++runs == 2) { print int((start + $2) / 2); exit }
-    was = light }')
+    if (!light && was && $2 - start > 8 && ++runs == 2) mid = int((start + $2) / 2)
+    was = light } END { if (mid) print mid }')
 [ -n "$solve_y" ] || fail "no Solve button found in the question band"
 # Below the band the window is black until the solution shows.
 lit_below_band() {
