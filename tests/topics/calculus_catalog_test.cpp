@@ -6,6 +6,8 @@
 #include <QTest>
 #include <algorithm>
 
+#include "platform/basic.h"
+#include "platform/forms/controls.h"
 #include "platform/services/msgbox.h"
 #include "platform/settings.h"
 #include "topics/common/registry.h"
@@ -46,6 +48,10 @@ TEST(CalculusCatalog, LimitAndSlopeWindowsOpenFromTheList) {
       EXPECT_TRUE(w->isVisible());
       EXPECT_EQ(w->Caption(), platform::DedicationCaption());
       EXPECT_EQ(w->layoutDirection(), Qt::RightToLeft);
+      EXPECT_EQ(w->WindowState(), forms::kWindowMaximized);
+      EXPECT_EQ(platform::ResolveColour(w->BackColor()), platform::RGB(0, 0, 0));
+      for (auto* b : w->findChildren<forms::CommandButton*>())
+        EXPECT_EQ(b->ToolTipText(), platform::DedicationCaption()) << b->Name().toStdString();
       w->Hide();
     }
   }

@@ -92,7 +92,7 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   Command1 = AddButton("Command1", U8("الحل"), 4200, 1650, 1800, 900, Frame1);
   Command5 = AddButton("Command5", U8("عشوائى"), 2300, 1650, 1800, 900, Frame1);
   Command4 = AddButton("Command4", U8("مساعدة"), 400, 1650, 1800, 900, Frame1);
-  for (auto* b : {Command1, Command5}) b->setToolTipText(platform::DedicationCaption());
+  for (auto* b : {Command1, Command5, Command4}) b->setToolTipText(platform::DedicationCaption());
 
   // The solution, in black boxes below the frame.
   look.back = kBlack;

@@ -73,7 +73,7 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   Command1 = AddButton("Command1", U8("الحل"), 6400, 3050, 2000, 900, Frame1);
   Command3 = AddButton("Command3", U8("عشوائى"), 4200, 3050, 2000, 900, Frame1);
   Command4 = AddButton("Command4", U8("مساعدة"), 2000, 3050, 2000, 900, Frame1);
-  for (auto* b : {Command1, Command3}) b->setToolTipText(platform::DedicationCaption());
+  for (auto* b : {Command1, Command3, Command4}) b->setToolTipText(platform::DedicationCaption());
 
   // The solution below the frame.
   look.back = kBlack;
