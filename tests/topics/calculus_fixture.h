@@ -101,6 +101,12 @@ struct OnBoard {
   }
 };
 
+// The help text of the two tangent-slope windows, its three lines joined by CR LF.
+inline QString SlopeHelpText() {
+  return QString::fromUtf8(" غير المعاملات وانقر اولا  \r\nلمسح الحل اضغط على الزر الايمن على سطح النافذة \r\n"
+                           "يمكنك تغيير الاشارات فى السؤال بالنقر عليها ");
+}
+
 // The value a draw Draw(lo, hi) turns into `v`.
 inline double DrawOf(int v, int lo, int hi) { return (v - lo + 0.5) / (hi - lo + 1); }
 

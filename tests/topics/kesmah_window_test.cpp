@@ -176,8 +176,7 @@ TEST(Kesmah, HelpBoxAndTooltips) {
   Fixture f;
   kesmah& w = *f.w;
   QTest::mouseClick(w.Command4, Qt::LeftButton);
-  f.ExpectOneNotice(QString::fromUtf8(" غير المعاملات وانقر اولا  \r\nلمسح الحل اضغط على الزر الايمن على سطح النافذة \r\n"
-                                      "يمكنك تغيير الاشارات فى السؤال بالنقر عليها "));
+  f.ExpectOneNotice(calculus_test::SlopeHelpText());
   EXPECT_EQ(w.Text4->ToolTipText(), QString::fromUtf8("مشتقة البسط"));
   EXPECT_EQ(w.Label17->ToolTipText(), QString::fromUtf8("ناقص"));
   EXPECT_EQ(w.Text9->ToolTipText(), QString::fromUtf8("مربع المقام"));

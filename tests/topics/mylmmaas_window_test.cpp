@@ -210,8 +210,7 @@ TEST(Mylmmaas, HelpBoxAndLoad) {
   for (auto* box : w.findChildren<forms::TextBox*>()) EXPECT_TRUE(box->RightToLeft()) << box->Name().toStdString();
   EXPECT_FALSE(w.Text6->Visible());
   QTest::mouseClick(w.Command4, Qt::LeftButton);
-  f.ExpectOneNotice(QString::fromUtf8(" غير المعاملات وانقر اولا  \r\nلمسح الحل اضغط على الزر الايمن على سطح النافذة \r\n"
-                                      "يمكنك تغيير الاشارات فى السؤال بالنقر عليها "));
+  f.ExpectOneNotice(calculus_test::SlopeHelpText());
   EXPECT_EQ(w.Command1->ToolTipText(), platform::DedicationCaption());
   EXPECT_EQ(w.Caption(), platform::DedicationCaption());
 }

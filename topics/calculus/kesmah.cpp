@@ -246,8 +246,7 @@ void kesmah::Text1_Change() { topics::ShowUnlessTextIs(Text1, "1"); }
 void kesmah::Text8_Change() { topics::ShowUnlessTextIs(Text8, "1"); }
 
 void kesmah::Command4_Click() {
-  topics::HelpBox({U8(" غير المعاملات وانقر اولا  "), U8("لمسح الحل اضغط على الزر الايمن على سطح النافذة "),
-                   U8("يمكنك تغيير الاشارات فى السؤال بالنقر عليها ")});
+  topics::HelpBox(SlopeHelpLines());
 }
 
 void kesmah::Refuse(const QString& notice) {

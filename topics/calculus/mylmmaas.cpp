@@ -216,8 +216,7 @@ void mylmmaas::Text4_Change() { ResetQuestion(); }
 void mylmmaas::Text7_Change() { ResetQuestion(); }
 
 void mylmmaas::Command4_Click() {
-  topics::HelpBox({U8(" غير المعاملات وانقر اولا  "), U8("لمسح الحل اضغط على الزر الايمن على سطح النافذة "),
-                   U8("يمكنك تغيير الاشارات فى السؤال بالنقر عليها ")});
+  topics::HelpBox(SlopeHelpLines());
 }
 
 void mylmmaas::Refuse(const QString& notice) {

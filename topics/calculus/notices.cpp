@@ -9,4 +9,10 @@ QString UndefinedDerivativeNotice() { return QString::fromUtf8("المشتقة �
 QString UndefinedFunctionNotice() { return QString::fromUtf8("الدالة غير معرفة عند هذه القيمة لـ س"); }
 QString OutOfRangeNotice() { return OverflowNotice(); }
 
+QStringList SlopeHelpLines() {
+  return {QString::fromUtf8(" غير المعاملات وانقر اولا  "),
+          QString::fromUtf8("لمسح الحل اضغط على الزر الايمن على سطح النافذة "),
+          QString::fromUtf8("يمكنك تغيير الاشارات فى السؤال بالنقر عليها ")};
+}
+
 }  // namespace topics::calculus

@@ -4,6 +4,7 @@
 // calculus window takes its texts from here, so one text reads the same in all of them.
 
 #include <QString>
+#include <QStringList>
 
 namespace topics::calculus {
 
@@ -15,5 +16,9 @@ QString UndefinedDerivativeNotice();  // "المشتقة غير معرفة عن�
 QString UndefinedFunctionNotice();  // "الدالة غير معرفة عند هذه القيمة لـ س"
 // A product, power, sum or square leaves the double range.
 QString OutOfRangeNotice();  // "الاعداد كبيرة جدا او صغيرة جدا"
+
+// The help box of the two tangent-slope windows: change the givens, clear with the right
+// button, click the signs.
+QStringList SlopeHelpLines();
 
 }  // namespace topics::calculus
