@@ -35,7 +35,7 @@ mylmmaas::mylmmaas() : TopicWindow(QStringLiteral("mylmmaas"), platform::Dedicat
   look.font = topics::ArabicBold(26);
   Label1 = AddLabel("Label1", U8("اوجد ميل المماس لمنحنى الدالة"), kRight - 8200, 100, 8200, 1000, Frame1);
   look.fore = kWhite;
-  Shape2 = AddShape("Shape2", forms::kShapeRectangle, kRight - 12600, 1100, 12800, 1550, Frame1);
+  Shape2 = AddShape("Shape2", forms::kShapeRectangle, kRight - 13300, 1100, 13500, 1550, Frame1);
   look.font = figures;
   const double top = 1450;
   RowCursor row(kRight - 100);
