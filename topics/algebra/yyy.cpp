@@ -30,6 +30,8 @@ yyy::yyy() : SumQuestionWindow(QStringLiteral("yyy")) {
   UseWordLook();
   Label9 = Word(row, "Label9", U8("اوجد المتتابعة"), Row2Top());
   FinishLayout(row.Right());
+  // Here the help button stands below the question frame, at its left end.
+  Command2->Move(Shape1->Left(), Shape1->Top() + Shape1->Height() + 90);
 }
 
 // One reseed before the search; a sequence without a pair is drawn again from a.
