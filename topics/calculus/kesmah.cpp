@@ -97,7 +97,7 @@ kesmah::kesmah() : TopicWindow(QStringLiteral("kesmah"), platform::DedicationCap
   // The solution, in black boxes below the frame.
   look.back = kBlack;
   look.fore = kWhite;
-  Shape5 = AddShape("Shape5", forms::kShapeRectangle, kFrameLeft, 3700, kFrameWidth, 7550);
+  Shape5 = AddShape("Shape5", forms::kShapeRectangle, kFrameLeft, 3700, kFrameWidth, 7800);
   Shape5->setBorderWidth(2);
   look.font = figures;
   const double right = kRight - 100;

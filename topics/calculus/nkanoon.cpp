@@ -76,7 +76,7 @@ nkanoon::nkanoon() : TopicWindow(QStringLiteral("nkanoon"), platform::Dedication
   look.font = Thin();
   Label28 = AddGlyph("Label28", "=", right - kEquals, t1 + 825, kEquals, kRow);
   look.fore = kBlue;
-  Shape1 = AddShape("Shape1", forms::kShapeRectangle, right - kEquals - 9400, t1 - 300, 9300, 3150);
+  Shape1 = AddShape("Shape1", forms::kShapeRectangle, right - kEquals - 9400, t1 - 300, 9300, 3280);
   Shape1->setBackStyle(1);
   Shape1->setBackColor(kPink);
   Shape1->setBorderWidth(2);
