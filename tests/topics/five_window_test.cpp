@@ -22,6 +22,14 @@ struct Fixture : SequenceFixture<five> {
   QStringList Means() const { return {w.Text16->Text(), w.Text15->Text(), w.Text18->Text(), w.Text17->Text()}; }
 };
 
+TEST(Five, OpensOnTheDesignedQuestion) {
+  ExpectSequenceWindowLook<five>();
+  five w;
+  EXPECT_EQ(w.Command1->ToolTipText(), platform::DedicationCaption());
+  EXPECT_EQ(w.Command2->ToolTipText(), platform::DedicationCaption());
+  EXPECT_TRUE(w.Text14->Locked());
+}
+
 TEST(Five, TypedExercisesAndTheirMeans) {
   struct Case {
     const char *m, *a, *l;

@@ -32,6 +32,16 @@ struct Fixture : SequenceFixture<one> {
 double Term(double a, double d, double k) { return a + (k - 1) * d; }
 double Sum(double a, double d, double n) { return n / 2 * (2 * a + (n - 1) * d); }
 
+TEST(One, OpensOnTheQuestionBandAlone) {
+  ExpectSequenceWindowLook<one>();
+  one w;
+  EXPECT_TRUE(w.Frame3->Visible());
+  EXPECT_EQ(w.Command1->ToolTipText(), platform::DedicationCaption());
+  for (forms::Control* c : std::initializer_list<forms::Control*>{w.Shape2, w.Text7, w.Frame1, w.Frame2, w.Shape3,
+                                                                   w.Line2, w.Text50, w.Shape4})
+    EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
+}
+
 TEST(One, DrawnExercisesAndTheirSolutions) {
   struct Case {
     int r, p, q, n, a, d;

@@ -12,6 +12,7 @@
 
 #include "platform/basic.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/window.h"
 #include "platform/services/msgbox.h"
 #include "platform/settings.h"
 #include "tests/topics/fake_board.h"
@@ -51,6 +52,16 @@ struct SequenceFixture {
     return out;
   }
 };
+
+// How every sequence window opens: maximised, read right to left, under the dedication.
+template <class Window>
+void ExpectSequenceWindowLook() {
+  Window w;
+  EXPECT_EQ(w.Caption(), platform::DedicationCaption());
+  EXPECT_EQ(w.WindowState(), forms::kWindowMaximized);
+  EXPECT_EQ(w.layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(w.BackColor(), platform::RGB(0, 0, 0));
+}
 
 // The help box as every sequence window shows it.
 inline void ExpectHelpBox(const services::FakeMessageBoxes& messages, const QStringList& lines) {

@@ -24,6 +24,8 @@ struct Fixture : SequenceFixture<yyy> {
   QStringList Answer() const { return {w.Text1->Text(), w.Text2->Text(), w.Text3->Text()}; }
 };
 
+TEST(Yyy, OpensMaximisedUnderTheDedication) { ExpectSequenceWindowLook<yyy>(); }
+
 TEST(Yyy, DrawnExercisesAndTheirAnswers) {
   struct Case {
     int a, d, m, n;

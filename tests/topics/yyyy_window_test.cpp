@@ -21,6 +21,8 @@ struct Fixture : SequenceFixture<yyyy> {
   QStringList Answer() const { return {w.Text1->Text(), w.Text2->Text(), w.Text3->Text()}; }
 };
 
+TEST(Yyyy, OpensMaximisedUnderTheDedication) { ExpectSequenceWindowLook<yyyy>(); }
+
 TEST(Yyyy, DrawnExercisesAndTheirAnswers) {
   struct Case {
     int a, drawnD, d, n, k;
