@@ -13,7 +13,8 @@ client_geometry "$TOPIC_WINDOW"
 # "الحل" in the question's frame: 3600, 1300 twips from the client's corner, 2400 x 900.
 xdotool mousemove $((X + 320)) $((Y + 117)) click 1
 shot nkano_solved >/dev/null
-close_window "$TOPIC_WINDOW"
+# The close button at the right end of the maximised window's title bar.
+xdotool mousemove $((X + WIDTH - 11)) $((Y - 11)) click 1
 wait_for "the limit window to close" bash -c "! xdotool search --onlyvisible --name . | grep -qx $TOPIC_WINDOW"
 close_window "$TOPIC_LIST"
 wait_gone "التمارين"
