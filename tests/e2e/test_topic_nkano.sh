@@ -10,9 +10,13 @@ px=$(pixel "$(shot board_before)" $((X + 8)) $((Y + 150)))
 [ "$px" = "255,255,255" ] || fail "the board's top left is $px before the limit"
 open_topic nkano
 client_geometry "$TOPIC_WINDOW"
+# The window is painted: black left of its question's frame.
+wait_pixel $((X + 8)) $((Y + 150)) "0,0,0"
 # "الحل" in the question's frame: 3600, 1300 twips from the client's corner, 2400 x 900.
 xdotool mousemove $((X + 320)) $((Y + 117)) click 1
-shot nkano_solved >/dev/null
+# The solution's green frame shows below the question.
+wait_pixel $((X + 20)) $((Y + 400)) "0,255,0"
+cp "$f" "$E2E_OUT/nkano_solved.png"
 # The close button at the right end of the maximised window's title bar.
 xdotool mousemove $((X + WIDTH - 11)) $((Y - 11)) click 1
 wait_for "the limit window to close" bash -c "! xdotool search --onlyvisible --name . | grep -qx $TOPIC_WINDOW"
