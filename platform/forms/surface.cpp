@@ -102,9 +102,19 @@ void Surface::Rebuild(int w, int h) {
     return;
   }
   // Pixels shared with a picture taken from the image (a kept page, the undo copy) stay
-  // that picture's: new ones are cheaper than a copy that is painted over at once.
-  if (image_.width() != w || image_.height() != h || image_.format() != QImage::Format_RGB32 ||
-      !image_.isDetached()) {
+  // that picture's: other ones are cheaper than a copy that is painted over at once. The
+  // ones given up last time are taken again once their picture has let them go: memory
+  // that was written before is written faster than memory the system has yet to hand out.
+  const bool fits = image_.width() == w && image_.height() == h && image_.format() == QImage::Format_RGB32;
+  if (fits && !image_.isDetached()) {
+    if (spare_.isDetached() && spare_.size() == image_.size() && spare_.format() == QImage::Format_RGB32) {
+      image_.swap(spare_);
+    } else {
+      spare_ = image_;
+      image_ = QImage(w, h, QImage::Format_RGB32);
+    }
+  } else if (!fits) {
+    spare_ = QImage();
     image_ = QImage(w, h, QImage::Format_RGB32);
   }
   image_.fill(Resolve(backColor_));

@@ -201,6 +201,8 @@ class Surface {
   // Null while the surface shows only its background colour and nothing holds its pixels.
   mutable QImage image_;
   mutable bool held_ = false;
+  // Pixels the image gave up to a picture taken from it, for the next rebuild to reuse.
+  QImage spare_;
   Picture picture_;
   platform::Colour backColor_ = 0x8000000Fu;
   platform::Colour foreColor_ = 0x80000012u;

@@ -103,6 +103,27 @@ TEST(SurfaceBackground, ImageHoldsBackgroundPictureAndDrawingAsASnapshot) {
   EXPECT_EQ(shot.image().pixel(110, 110) & 0xFFFFFF, 0xFF0000u);  // later changes do not reach it
 }
 
+// Clearing after a picture was taken reuses pixels once that picture is gone, never while
+// anything still holds it: every picture keeps what it showed when it was taken.
+TEST(SurfaceBackground, PicturesTakenBeforeAClearKeepTheirPixelsWhateverFollows) {
+  Board s;
+  std::vector<std::pair<Picture, int>> held;  // a picture and the row its box was drawn at
+  for (int i = 0; i < 6; ++i) {
+    const int row = 10 + 20 * i;
+    s.Line(0, row, 199, row + 9, kRed, LineKind::BoxFill);
+    held.emplace_back(s.Image(), row);
+    s.Cls();
+    EXPECT_EQ(At(s, 100, row + 5), kWhite);
+    if (i % 2 == 1) held.erase(held.begin());  // let the oldest go now and then
+    for (const auto& [picture, at] : held) {
+      for (int y = 0; y < 200; ++y) {
+        const bool inBox = y >= at && y < at + 10;
+        ASSERT_EQ(picture.image().pixel(100, y) & 0xFFFFFFu, inBox ? 0xFF0000u : 0xFFFFFFu) << i << " " << at << " " << y;
+      }
+    }
+  }
+}
+
 TEST(SurfaceBackground, SystemColoursResolveAndDefaultsMatchAFreshWindow) {
   Surface s;
   EXPECT_EQ(s.BackColor(), 0x8000000Fu);
