@@ -4,6 +4,7 @@
 #include "topics/algebra/mkyas1.h"
 #include "topics/algebra/mkyas2.h"
 #include "topics/algebra/one.h"
+#include "topics/algebra/threem.h"
 #include "topics/algebra/yyy.h"
 #include "topics/algebra/yyyy.h"
 #include "topics/common/registry.h"
@@ -31,6 +32,12 @@ void RegisterAlgebraWindows(TopicRegistry& registry) {
                SolveScript().Click("Command1"));
   registry.Add("mkyas2", AlgebraSubject(), QString::fromUtf8("معادلة2"), [] { return new mkyas2; },
                SolveScript().Click("Command1"));
+  registry.Add("threem", AlgebraSubject(), QString::fromUtf8("ثلاث معادلات فى ثلاث مجاهيل"), [] { return new threem; },
+               SolveScript()
+                   .Type("Text1(1)", "1").Type("Text1(2)", "1").Type("Text1(3)", "1").Type("b(1)", "6")
+                   .Type("Text1(5)", "2").Type("Text1(6)", "-1").Type("Text1(7)", "1").Type("b(2)", "3")
+                   .Type("Text1(9)", "1").Type("Text1(10)", "2").Type("Text1(11)", "-1").Type("b(3)", "2")
+                   .Click("Command1"));
 }
 
 }  // namespace topics
