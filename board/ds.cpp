@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <map>
 #include <QPointer>
 
@@ -52,6 +53,26 @@ forms::Label* Label(QWidget* in, const QString& name, int index, const QString& 
 forms::Label* Label(QWidget* in, const char* name, const QString& caption) {
   return Label(in, QString::fromLatin1(name), -1, caption);
 }
+
+// The waiting text shows as the board will print it: the board's own face and size, one
+// line per printed line, never wrapped (its width is the board's measure of that text).
+class WaitingTextLabel : public forms::Label {
+ public:
+  WaitingTextLabel(ds* board, const QString& caption) : forms::Label(board, QStringLiteral("lbltxt")), board_(board) {
+    setCaption(caption);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (BackStyle() != 0) p.fillRect(rect(), BackQColor());
+    p.setPen(ForeQColor());
+    board_->DrawPrintedText(p, QPoint(0, 0), Caption());
+  }
+
+ private:
+  ds* board_;
+};
 
 forms::Label* PanelLabel(QWidget* in, const QString& name, int index, const QString& caption, double size) {
   auto* l = Label(in, name, index, caption);
@@ -130,7 +151,7 @@ ds::ds() : Form(QStringLiteral("ds")) {
   NewImage = Hidden(new forms::Image(this, "NewImage"));
   Shape7 = Hidden(new forms::Shape(this, "Shape7"));
   Shape6 = Hidden(new forms::Shape(this, "Shape6"));
-  lbltxt = Hidden(Label(this, "lbltxt", QStringLiteral("Label3")));
+  lbltxt = Hidden(new WaitingTextLabel(this, QStringLiteral("Label3")));
   Line7 = Hidden(new forms::Line(this, "Line7"));
   Image2 = Hidden(new forms::Image(this, "Image2"));
   shpTemp = Hidden(new forms::Shape(this, "shpTemp"));
@@ -163,7 +184,10 @@ ds::ds() : Form(QStringLiteral("ds")) {
 ds::~ds() = default;
 
 void ds::BuildToolbar() {
-  Picture3 = Hidden(Place(new forms::PictureBox(this, "Picture3"), 2310, 240, 7635, 3105));
+  // Tall enough for its lowest row (the fill options, "رموز", RT, S, A, N, R, the stamp
+  // sizes and the labels under the options) inside its border: that row lies at the foot
+  // of the symbol picture.
+  Picture3 = Hidden(Place(new forms::PictureBox(this, "Picture3"), 2310, 240, 7635, 3465));
   Picture3->setToolTipText(QStringLiteral("اسحب لتحريك النافذة"));
   Picture3->setAutoRedraw(false);
   Picture3->setBackColor(0x000000FFu);
@@ -576,6 +600,9 @@ void ds::Form_Load() {
 
   // 17.
   setFontSize(40);
+  // The waiting label keeps its design caption until a text waits, sized as any text is.
+  lbltxt->setWidth(TextWidth(lbltxt->Caption()));
+  lbltxt->setHeight(TextHeight(lbltxt->Caption()));
 }
 
 void ds::Form_Unload(int& Cancel) {

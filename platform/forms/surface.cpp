@@ -634,6 +634,13 @@ void Surface::Print(const QString& text, bool newLine) {
   }
 }
 
+void Surface::DrawPrintedText(QPainter& p, QPoint at, const QString& text) const {
+  const QFontMetrics fm(qfont_);
+  const QStringList lines = Lines(text);
+  p.setFont(qfont_);
+  for (int i = 0; i < lines.size(); ++i) p.drawText(at + QPoint(0, i * fm.height() + fm.ascent()), Displayed(lines[i]));
+}
+
 void Surface::Print(double number, bool newLine) { Print(platform::LeadingBlank(number), newLine); }
 
 double Surface::TextWidth(const QString& text) const {

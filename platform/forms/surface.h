@@ -153,6 +153,9 @@ class Surface {
   void Print(const QString& text, bool newLine = true);
   // A number in its leading-blank form.
   void Print(double number, bool newLine = true);
+  // Draws the text as Print would, in the surface's font and the painter's pen, its first
+  // line's top-left corner at `at`; a preview of the text before it is printed.
+  void DrawPrintedText(QPainter& p, QPoint at, const QString& text) const;
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;
 

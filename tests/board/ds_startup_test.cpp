@@ -57,9 +57,9 @@ TEST_F(BoardStartup, LeavesTheStartingStateAndMembers) {
   EXPECT_TRUE(b.KeyPreview());
   EXPECT_EQ(b.WindowState(), forms::kWindowMaximized);
 
-  // The toolbar collapsed from its stored 509 x 207 pixels; the viewer and the handle placed.
+  // The toolbar collapsed from its stored 509 x 231 pixels; the viewer and the handle placed.
   EXPECT_EQ(b.ToolbarFullWidth, 509);
-  EXPECT_EQ(b.ToolbarFullHeight, 207);
+  EXPECT_EQ(b.ToolbarFullHeight, 231);
   EXPECT_EQ(b.Picture3->geometry(), QRect(154, 60, 55, 35));
   EXPECT_EQ(b.Picture2->geometry(), QRect(36, 13, 975, 718));
   EXPECT_EQ(b.lblMove->geometry(), QRect(0, 0, 1, 1));
@@ -200,7 +200,7 @@ TEST_F(BoardStartup, ToolbarImageExpandsAndCollapsesAgain) {
   b.Picture3->setTop(100);
   b.Image4_Click();
   EXPECT_EQ(board::State().ToolbarCollapsed, 0);
-  EXPECT_EQ(b.Picture3->geometry(), QRect(154, 100, 509, 207));  // the top it has stays
+  EXPECT_EQ(b.Picture3->geometry(), QRect(154, 100, 509, 231));  // the top it has stays
   b.Image4_Click();
   EXPECT_EQ(b.Picture3->geometry(), QRect(154, 60, 55, 35));
   EXPECT_FALSE(b.Picture3->isVisibleTo(&b));

@@ -46,18 +46,18 @@ TEST_F(Toolbar, StartsHiddenAndCollapsedAndExpandsWhereItStands) {
 
   b.Picture3->show();  // what the palette's "R" does
   b.Image4->Click();
-  EXPECT_EQ(Place(b.Picture3), QRect(154, 60, 509, 207));
+  EXPECT_EQ(Place(b.Picture3), QRect(154, 60, 509, 231));
 
   b.Picture3->Move(300, 400);
   b.Image4->Click();
   EXPECT_EQ(Place(b.Picture3), QRect(300, 60, 55, 35));
   b.Picture3->setTop(400);
   b.Image4->Click();
-  EXPECT_EQ(Place(b.Picture3), QRect(300, 400, 509, 207));
+  EXPECT_EQ(Place(b.Picture3), QRect(300, 400, 509, 231));
 
   b.Command16->Click();
   EXPECT_FALSE(b.Picture3->Visible());
-  EXPECT_EQ(Place(b.Picture3), QRect(300, 400, 509, 207));
+  EXPECT_EQ(Place(b.Picture3), QRect(300, 400, 509, 231));
   EXPECT_EQ(board::State().ToolbarCollapsed, kFalse16);
 }
 
@@ -277,6 +277,32 @@ TEST_F(Toolbar, TheWidthsSixAndTwelveReadApart) {
   const QImage panel = b.Frame1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const int space = QFontMetrics(b.label3[5]->font()).horizontalAdvance(QLatin1Char(' '));
   EXPECT_GE(BlankColumnsBetween(panel, b.label3[3]->geometry(), b.label3[5]->geometry()), space);
+}
+
+}  // namespace
+
+namespace {
+
+// The lowest row holds the "A" button, the one way back from the symbol font: open or
+// folded and opened again, no control of the toolbar reaches below its border, and a press
+// at a control's middle reaches that control.
+TEST_F(Toolbar, EveryControlOfTheToolbarShowsWholeAndTakesItsClicks) {
+  ds& b = Board();
+  b.SetClientSize(1000 * 15, 700 * 15);
+  b.Picture3->show();
+  for (int fold = 0; fold < 2; ++fold) {
+    b.Image4->Click();  // open
+    SCOPED_TRACE(fold ? "opened again" : "opened");
+    const int border = b.Picture3->BorderPixels();
+    const QRect inside = QRect(QPoint(0, 0), b.Picture3->size()).adjusted(border, border, -border, -border);
+    for (QWidget* c : b.Picture3->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (c->objectName().startsWith("lrmoz") || !c->isVisibleTo(b.Picture3)) continue;
+      EXPECT_LE(c->geometry().bottom(), inside.bottom()) << c->objectName().toStdString();
+    }
+    EXPECT_EQ(b.Picture3->childAt(b.Command23->geometry().center()), b.Command23);
+    EXPECT_EQ(b.Picture3->childAt(b.Option1->geometry().center()), b.Option1);
+    b.Image4->Click();  // fold
+  }
 }
 
 }  // namespace

@@ -276,3 +276,38 @@ TEST_F(Typing, F8OffersTheLastTextAndLeavesTheAnswerWaitingAndOnTheClipboard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bounding box of what is not white.
+QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The waiting label is the preview of the print: the same face and size, the whole text on
+// one line, and no ink of the printed text outside the label's box at the print point.
+TEST_F(Typing, TheWaitingLabelShowsTheWholeTextAsItWillBePrinted) {
+  const char* texts[] = {"مرحبا بكم", "اوجد مج", "y = 2x + 1"};
+  for (const char* typed : texts) {
+    SCOPED_TRACE(typed);
+    b().Cls();
+    Type(QString::fromUtf8(typed));
+    forms::Label* label = b().lbltxt;
+    QImage preview(label->size(), QImage::Format_RGB32);
+    preview.fill(Qt::white);
+    label->render(&preview, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QPoint at(10, 40);
+    ClickBoard(at);
+    const QImage board = b().Image().image().convertToFormat(QImage::Format_RGB32);
+    const QRect printed = InkBox(board);
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_TRUE(QRect(at, label->size()).contains(printed)) << "printed ink outside the label's box";
+    EXPECT_EQ(board.copy(QRect(at, label->size())), preview) << "the label differs from the print";
+  }
+}
+
+}  // namespace
