@@ -1,6 +1,8 @@
 #include "palette/palko.h"
 
+#include <QApplication>
 #include <QString>
+#include <QTimer>
 #include <map>
 
 #include "board/BoardState.h"
@@ -276,6 +278,31 @@ void palko::BindEvents() {
   onMove(Command18, &palko::Command18_MouseMove);
   BindToolEvents();
   BindTextEvents();
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+// A click on the palette makes it the active window, where the board's keys (F1 to F12,
+// the arrows, Delete, Alt) would no longer reach the board: once the click is handled the
+// board is active again, unless the teacher is typing into the phrase or font list.
+bool palko::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && !InTextEntry(qobject_cast<QWidget*>(watched))) {
+    QTimer::singleShot(0, this, [this] { GiveActivationBack(); });
+  }
+  return PaletteWindow::eventFilter(watched, event);
+}
+
+bool palko::InTextEntry(const QWidget* w) const {
+  for (const QWidget* entry : {static_cast<const QWidget*>(Combo1), static_cast<const QWidget*>(Combo2)}) {
+    if (w != nullptr && (w == entry || entry->isAncestorOf(w))) return true;
+  }
+  return false;
+}
+
+void palko::GiveActivationBack() {
+  if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) return;
+  if (QApplication::activeWindow() != this || InTextEntry(QApplication::focusWidget())) return;
+  ds* b = board::BoardSlot().peek();
+  if (b != nullptr && b->isVisible()) b->activateWindow();
 }
 
 // -------------------------------------------------------------------------- load

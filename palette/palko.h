@@ -142,6 +142,10 @@ class palko : public PaletteWindow {
   void BuildKeys();
   void BindEvents();
   void BindTextEvents();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The phrase list or the font list, which keep the focus while the teacher types.
+  bool InTextEntry(const QWidget* w) const;
+  void GiveActivationBack();
   // Shows the waiting text in the board's label under the toolbar, sized to the text.
   void ShowWaitingLabel(const QString& text);
   std::vector<qint64> snapshotDeadlines_;

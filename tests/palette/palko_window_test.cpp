@@ -1,6 +1,8 @@
 // The palette as the board loads it: placement, opacity, layout switch, dragging, buttons.
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "palko_test_fixture.h"
@@ -166,6 +168,36 @@ TEST_F(PaletteTest, ClosingTheBoardUnloadsThePalette) {
   EXPECT_EQ(board::PalettePeek(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(alive.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The board's keys work after a click on the palette: a swatch, a width or a tool button
+// gives the activation back to the board; the phrase list keeps it while it is typed into.
+using PaletteFocus = palko_test::PaletteTest;
+
+TEST_F(PaletteFocus, AClickOnThePaletteLeavesTheBoardActiveButTheListsKeepTheFocus) {
+  palko& p = Start();
+  ds& b = board::Board();
+  b.Show();
+  p.Show();
+  auto clickOn = [&](QWidget* w) {
+    p.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &p);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QApplication::processEvents();
+  };
+  for (QWidget* w : std::initializer_list<QWidget*>{p.lblColor[3], p.Lfont[2], p.Label4[12]}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    clickOn(w);
+    EXPECT_EQ(QApplication::activeWindow(), &b);
+  }
+  p.Label4_Click(18);  // shows the phrase list
+  clickOn(p.Combo2->lineEdit());
+  EXPECT_EQ(QApplication::activeWindow(), &p);
 }
 
 }  // namespace
