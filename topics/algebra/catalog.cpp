@@ -1,6 +1,7 @@
 #include "topics/algebra/akber.h"
 #include "topics/algebra/asgher.h"
 #include "topics/algebra/five.h"
+#include "topics/algebra/hnd1.h"
 #include "topics/algebra/mkyas1.h"
 #include "topics/algebra/mkyas2.h"
 #include "topics/algebra/one.h"
@@ -32,6 +33,8 @@ void RegisterAlgebraWindows(TopicRegistry& registry) {
                SolveScript().Click("Command1"));
   registry.Add("mkyas2", AlgebraSubject(), QString::fromUtf8("معادلة2"), [] { return new mkyas2; },
                SolveScript().Click("Command1"));
+  registry.Add("hnd1", AlgebraSubject(), QString::fromUtf8("متتابعة هندسية من حدين"), [] { return new hnd1; },
+               SolveScript().Click("Command1").Click("Command2"));
   registry.Add("threem", AlgebraSubject(), QString::fromUtf8("ثلاث معادلات فى ثلاث مجاهيل"), [] { return new threem; },
                SolveScript()
                    .Type("Text1(1)", "1").Type("Text1(2)", "1").Type("Text1(3)", "1").Type("b(1)", "6")
