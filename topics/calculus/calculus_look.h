@@ -4,26 +4,29 @@
 
 #include "platform/basic.h"
 #include "platform/forms/controls.h"
+#include "topics/common/colours.h"
+#include "topics/common/row_cursor.h"
 #include "topics/common/topic_window.h"
 
 namespace topics::calculus {
 
-inline constexpr platform::Colour kBlack = platform::RGB(0, 0, 0);
-inline constexpr platform::Colour kWhite = platform::RGB(255, 255, 255);
-inline constexpr platform::Colour kRed = platform::RGB(255, 0, 0);
+using topics::kBlack;
+using topics::kWhite;
+using topics::kRed;
+using topics::kYellow;
+using topics::kLightYellow;
+using topics::kGreen;
+using topics::kCyan;
+using topics::kMagenta;
+
 inline constexpr platform::Colour kDarkRed = platform::RGB(128, 0, 0);
-inline constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
-inline constexpr platform::Colour kLightYellow = platform::RGB(255, 255, 192);
-inline constexpr platform::Colour kGreen = platform::RGB(0, 255, 0);
 inline constexpr platform::Colour kLightGreen = platform::RGB(128, 255, 128);
-inline constexpr platform::Colour kCyan = platform::RGB(0, 255, 255);
 inline constexpr platform::Colour kLightCyan = platform::RGB(192, 255, 255);
 inline constexpr platform::Colour kBlue = platform::RGB(0, 0, 255);
 inline constexpr platform::Colour kDarkBlue = platform::RGB(0, 0, 128);
 inline constexpr platform::Colour kSilver = platform::RGB(192, 192, 192);
 inline constexpr platform::Colour kPink = platform::RGB(255, 192, 224);
 inline constexpr platform::Colour kOlive = platform::RGB(128, 128, 0);
-inline constexpr platform::Colour kMagenta = platform::RGB(255, 0, 255);
 inline constexpr platform::Colour kButtonFace = platform::SystemColour(platform::kButtonFace);
 inline constexpr platform::Colour kMenu = platform::SystemColour(platform::kMenu);
 
@@ -48,20 +51,6 @@ inline constexpr double kRight = 18300;
 inline forms::FontSpec Figures() { return forms::FontSpec{QStringLiteral("Arial"), 28, true, false, false, kArabicCharset}; }
 inline forms::FontSpec Thin() { return forms::FontSpec{QStringLiteral("Arial"), 26, false, false, false, kArabicCharset}; }
 
-// Places controls of one row from its right edge leftwards, as the row reads.
-class RowCursor {
- public:
-  explicit RowCursor(double right) : right_(right) {}
-  // The left edge of the next control of that width.
-  double Next(double width) {
-    right_ -= width;
-    return right_;
-  }
-  void Skip(double width) { right_ -= width; }
-  double Right() const { return right_; }
-
- private:
-  double right_;
-};
+using topics::RowCursor;
 
 }  // namespace topics::calculus

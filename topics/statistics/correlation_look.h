@@ -8,17 +8,19 @@
 #include "platform/basic.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/window.h"
+#include "topics/common/colours.h"
 #include "topics/common/hand_over.h"
 #include "topics/common/topic_window.h"
 
 namespace topics::correlation {
 
+using topics::kBlack;
+using topics::kWhite;
+using topics::kYellow;
+using topics::kLightYellow;
+
 inline QString U8(const char* s) { return QString::fromUtf8(s); }
 
-inline constexpr platform::Colour kWhite = platform::RGB(255, 255, 255);
-inline constexpr platform::Colour kBlack = platform::RGB(0, 0, 0);
-inline constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
-inline constexpr platform::Colour kLightYellow = platform::RGB(255, 255, 192);
 inline constexpr platform::Colour kLightCyan = platform::RGB(210, 255, 255);
 inline constexpr platform::Colour kNavy = platform::RGB(0, 0, 80);
 
