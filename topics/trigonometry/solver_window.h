@@ -1,0 +1,160 @@
+#pragma once
+
+// The base of the seven trigonometry solvers: a question with default givens, one Solve
+// that computes and reveals the whole worked solution and hands the window to the board,
+// and the events they share (double-click and right press back to the question, given
+// boxes blanked by a click, guide lines on hover, the sine-rule ratios marked in colour).
+//
+// A Solve first runs the window's guard over its givens: the first failing check refuses
+// with its notice and nothing is computed. Otherwise the steps run guarded; a step without
+// a value refuses in the same way. A refusal returns to the question view, so no result of
+// an earlier Solve stays on show beside the new givens, and hands nothing over.
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/basic.h"
+#include "topics/common/boxes.h"
+#include "topics/common/colours.h"
+#include "topics/common/exercise.h"
+#include "topics/common/guide_lines.h"
+#include "topics/common/row_cursor.h"
+#include "topics/common/topic_window.h"
+
+namespace topics::trig {
+
+using topics::kBlack;
+using topics::kWhite;
+using topics::kRed;
+using topics::kYellow;
+using topics::kLightYellow;
+using topics::kGreen;
+using topics::kCyan;
+using topics::kMagenta;
+
+inline constexpr platform::Colour kLightGreen = platform::RGB(192, 255, 192);
+inline constexpr platform::Colour kButtonGreen = platform::RGB(0, 192, 0);
+inline constexpr platform::Colour kPink = platform::RGB(255, 128, 192);
+inline constexpr platform::Colour kLightBlue = platform::RGB(128, 192, 255);
+inline constexpr platform::Colour kLightGrey = platform::RGB(192, 192, 192);
+
+inline QString U8(const char* s) { return QString::fromUtf8(s); }
+
+// A step that has no value, refused with the solver's own notice.
+struct Refusal : platform::StepFailure {
+  explicit Refusal(const QString& notice) : platform::StepFailure("refused"), text(notice) {}
+  QString text;
+};
+
+// The value, or a refusal with the notice when there is none.
+double Need(std::optional<double> value, const QString& notice);
+
+// The sine-rule ratio, the refusal "cannot solve" when its divisor's sine is 0.
+double SineRule(double knownSide, double soughtOpposite, double knownOpposite);
+
+// n / d, the refusal "cannot solve" when d is 0.
+double Quotient(double n, double d);
+
+// A box's number cut to its first n characters in place; a cut that would drop a digit
+// before the point is refused as a number too large to show.
+void CutBox(BoxRef box, int n);
+
+// An angle in degrees written as whole degrees and minutes, minutes cut.
+void WriteDegMin(BoxRef degrees, BoxRef minutes, double d);
+
+// A row's cursor that leaves a small gap after every control.
+struct RowCursor : topics::RowCursor {
+  explicit RowCursor(double right) : topics::RowCursor(right, 60) {}
+};
+
+// The ratio letters' colouring: a right press marks the listed controls, any other press
+// makes them all white again.
+struct RatioColours {
+  std::vector<forms::TextLook*> green, red;
+};
+void ColourRatios(const RatioColours& table, int Button);
+
+// The area row: "مساحة المثلث" = ½ × first × second × "جا" angle = value.
+struct AreaRow {
+  forms::Label *title, *equals;
+  forms::TextBox* one;
+  forms::Line* bar;
+  forms::Label* two;
+  forms::Line *cross1a, *cross1b;
+  forms::TextBox* first;
+  forms::Line *cross2a, *cross2b;
+  forms::TextBox* second;
+  forms::Line *cross3a, *cross3b;
+  forms::Label* sine;
+  forms::TextBox* angle;
+  forms::Label* equals2;
+  forms::TextBox* value;
+  std::vector<forms::Control*> Controls() const;
+};
+
+class SolverWindow : public TopicWindow {
+  Q_OBJECT
+
+ public:
+  explicit SolverWindow(const QString& name);
+
+  forms::CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+
+  // Back to the question view: every control hidden, the question list shown.
+  void ResetQuestion();
+
+  void Form_Load() override;
+  void Form_DblClick() override;
+  void Form_MouseDown(int Button, int Shift, float X, float Y) override;
+  void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+
+ protected:
+  // Runs at load before the first return to the question (a window that sizes its boxes).
+  virtual void BeforeFirstQuestion() {}
+  // The layouts are drawn for a full-HD screen; on a smaller one every control and font is
+  // scaled down at load so the whole question and solution stay on the screen.
+  void FitToScreen();
+  // Whether a right press on the window returns to the question.
+  bool rightPressResets = true;
+
+  GuideLines guides;
+
+  // The height of a row of the solution, the width of a sign and of a raised exponent.
+  static constexpr double kRow = 720;
+  // Arabic letters in the Arial face reach further down: their labels stand taller.
+  static constexpr double kLetterRow = 900;
+  static constexpr double kSignWidth = 420;
+  static constexpr double kExponentWidth = 300;
+
+  // A multiplication cross of two short white lines, centred at (x, y); hidden.
+  std::pair<forms::Line*, forms::Line*> AddCross(const char* first, const char* second, double x, double y);
+  // A small "2" raised at the upper left of where the cursor stands; hidden.
+  forms::Label* AddSquare(const char* name, RowCursor& row, double top);
+  // The area row from the right edge at the given top, its factor boxes in that colour; hidden.
+  AreaRow AddAreaRow(double right, double top, const char* firstName, const char* secondName,
+                     platform::Colour factors);
+
+  // The one Solve: the guard's first refusal, or the steps; a good run hands over last.
+  void SolveFrame(const std::function<std::optional<QString>()>& guard, std::vector<BoxRef> targets,
+                  const std::function<void()>& steps);
+  void Refuse(const QString& notice);
+
+  // A given box, green on black unless the window gives other colours; a click blanks it.
+  forms::TextBox* AddGiven(const QString& name, const QString& text, double left, double top, double width,
+                           double height, platform::Colour fore = kGreen, platform::Colour back = kBlack);
+  // The buttons: bold Arial 18 on a coloured face. Solve and Erase carry the dedication as
+  // tooltip; "ثانيا" and "ثالثا" have no action.
+  forms::CommandButton* AddSolve(double left, double top, double width, double height);
+  forms::CommandButton* AddErase(const QString& name, double left, double top, double width, double height);
+  void AddStepButtons(double left, double top, double width, double height);
+  forms::CommandButton* AddFourth(double left, double top, double width, double height);
+
+ private:
+  forms::CommandButton* AddSolverButton(const QString& name, const QString& caption, platform::Colour face,
+                                        double left, double top, double width, double height);
+};
+
+}  // namespace topics::trig
