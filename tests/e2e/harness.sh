@@ -182,7 +182,8 @@ open_topic() {
   TOPIC_LIST=$(wait_window "التمارين")
   client_geometry "$TOPIC_LIST"
   lx=$X; ly=$Y
-  wait_pixel $((X + WIDTH - 4)) $((Y + HEIGHT - 4)) "0,0,64"
+  # Painted: its face at the top right (a list wider than the screen scrolls along its bottom).
+  wait_pixel $((X + WIDTH - 4)) $((Y + 4)) "0,0,64"
   local centres
   centres=$(heading_centres "$f" "$X" "$Y" "$WIDTH")
   local cx

@@ -12,9 +12,10 @@ X=$(awk '/Absolute upper-left X/{print $NF}' <<<"$info")
 Y=$(awk '/Absolute upper-left Y/{print $NF}' <<<"$info")
 WIDTH=$(awk '/Width:/{print $NF}' <<<"$info")
 HEIGHT=$(awk '/Height:/{print $NF}' <<<"$info")
-# The list's dark blue face (at its lower right: the palette floats over the lower left of
-# a long list) and its yellow first heading at the right.
-wait_pixel $((X + WIDTH - 4)) $((Y + HEIGHT - 4)) "0,0,64"
+# The list's dark blue face (at its top right: the palette floats over the lower left of a
+# long list, and a list wider than the screen has its scroll bar along the bottom) and its
+# yellow first heading at the right.
+wait_pixel $((X + WIDTH - 4)) $((Y + 4)) "0,0,64"
 cp "$f" "$E2E_OUT/topics_list.png"
 yellow=$(convert "$f" -crop "${WIDTH}x60+${X}+${Y}" -fill black +opaque "rgb(255,255,0)" -format "%[fx:mean]" info:)
 awk -v m="$yellow" 'BEGIN { exit !(m > 0) }' || fail "no heading drawn on the topics list"

@@ -1,4 +1,7 @@
 #include "topics/common/registry.h"
+#include "topics/trigonometry/hel1.h"
+#include "topics/trigonometry/hel2.h"
+#include "topics/trigonometry/hel3.h"
 
 namespace topics {
 
@@ -7,7 +10,13 @@ namespace topics {
 //   registry.Add("kind", TrigonometrySubject(), QString::fromUtf8("..."), [] { return new kind; },
 //                SolveScript().Type("Text1", "3").Click("Command1"));
 void RegisterTrigonometryWindows(TopicRegistry& registry) {
-  (void)registry;
+  registry.Add("hel1", TrigonometrySubject(), QString::fromUtf8("حل المثلث بمعلومية زاويتين وضلع"),
+               [] { return new hel1; }, SolveScript().Click("Command1"));
+  registry.Add("hel2", TrigonometrySubject(), QString::fromUtf8("حل المثلث بمعلومية اضلاعه الثلاثة"),
+               [] { return new hel2; }, SolveScript().Click("Command1"));
+  registry.Add("hel3", TrigonometrySubject(),
+               QString::fromUtf8("حل المثلث بمعلومية ضلعين والزاوية المحصورة بينهما"), [] { return new hel3; },
+               SolveScript().Click("Command1"));
 }
 
 }  // namespace topics

@@ -1,0 +1,39 @@
+// The triangle solvers in the topics list: under their heading, in the order of their
+// kinds, each opening its own window.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/settings.h"
+#include "topics/common/registry.h"
+#include "topics/trigonometry/hel1.h"
+#include "topics/trigonometry/hel2.h"
+#include "topics/trigonometry/hel3.h"
+
+TEST(TrigonometryCatalog, TriangleSolversListedInOrderAndOpening) {
+  topics::TopicRegistry registry;
+  topics::RegisterTopicWindows(registry);
+  const auto entries = topics::SubjectEntries(registry, topics::TrigonometrySubject());
+  auto place = [&](const char* kind) {
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](auto* e) { return e->kind == kind; });
+    EXPECT_NE(it, entries.end()) << kind;
+    return it - entries.begin();
+  };
+  EXPECT_LT(place("hel1"), place("hel2"));
+  EXPECT_LT(place("hel2"), place("hel3"));
+  const std::pair<const char*, const char*> texts[] = {
+      {"hel1", "حل المثلث بمعلومية زاويتين وضلع"},
+      {"hel2", "حل المثلث بمعلومية اضلاعه الثلاثة"},
+      {"hel3", "حل المثلث بمعلومية ضلعين والزاوية المحصورة بينهما"},
+  };
+  for (auto [kind, text] : texts) {
+    EXPECT_EQ(entries[static_cast<size_t>(place(kind))]->listText, QString::fromUtf8(text));
+  }
+  forms::Form* w = registry.show("hel1");
+  EXPECT_NE(dynamic_cast<hel1*>(w), nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Caption(), platform::DedicationCaption());
+  EXPECT_NE(dynamic_cast<hel2*>(registry.show("hel2")), nullptr);
+  EXPECT_NE(dynamic_cast<hel3*>(registry.show("hel3")), nullptr);
+}
