@@ -313,9 +313,9 @@ bool CopyPlain(Surface& ds, const QRect& dr, const Source& src, int xs, int ys) 
   const std::size_t bytes = std::size_t(r.width()) * pixel;
   const QImage& from = *src.s.image;
   QImage& to = *ds.image;
-  // Whole rows with nothing between them in both images are one block: a single copy of it
-  // runs at the memory's speed, where row after row does not. The destination is written
-  // (and so made its own) before the source is read: they may be one image.
+  // Whole rows with nothing between them in both images are one block, copied in one call
+  // that the C library runs its fastest way for a block that size. The destination is
+  // written (and so made its own) before the source is read: they may be one image.
   if (sx == 0 && r.left() == 0 && r.width() == from.width() && r.width() == to.width() &&
       std::size_t(from.bytesPerLine()) == bytes && std::size_t(to.bytesPerLine()) == bytes) {
     std::uint8_t* out = to.scanLine(r.top());
