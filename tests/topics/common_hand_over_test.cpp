@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "tests/board/ds_test_fixture.h"
 #include "platform/forms/window.h"
+#include "platform/services/capture.h"
 #include "tests/topics/common_fixture.h"
 #include "topics/common/hand_over.h"
 #include "topics/common/topic_list.h"
@@ -192,6 +193,28 @@ TEST_F(BoardSettings, OneDedicationTextServesTheBoardAndTheTopicWindows) {
   practice w;
   EXPECT_EQ(w.Command1->ToolTipText(), other);
   platform::SetDedicationCaption(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// The screen over a shown window holds the palette (and any dialog) lying on it; the board
+// gets the window's own picture, never those.
+TEST(HandOver, TheBoardGetsTheWindowNotWhatLiesOverItOnTheScreen) {
+  services::FakeWindowCapture screen;
+  services::SetCapture(&screen);
+  SmallBoard board;
+  practice w;
+  w.show();
+  w.board = &board;
+  QImage palette(800, 300, QImage::Format_RGB32);
+  palette.fill(QColor(255, 0, 255));
+  for (int i = 0; i < 4; ++i) screen.pictures.push_back(palette);
+  Click(w.Command1);
+  services::SetCapture(nullptr);
+  EXPECT_TRUE(SameRegion(board.image(), w.grab().toImage(), QRect(0, 0, 800, 300)));
+  EXPECT_NE(board.At(400, 150), 0xFF00FFu);
 }
 
 }  // namespace

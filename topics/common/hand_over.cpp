@@ -1,18 +1,15 @@
 #include "topics/common/hand_over.h"
 
 #include "board/ds.h"
-#include "board/graphics/SnapForm.h"
 #include "platform/forms/window.h"
 #include "platform/services/capture.h"
 
 namespace topics {
 
 forms::Picture Snapshot(forms::Form* window) {
-  if (!window->isVisible()) return forms::Picture::FromImage(services::RenderClient(window, {}));
-  // The handler's changes are only scheduled for painting; paint them now so the copy
-  // shows them.
-  window->repaint();
-  return SnapForm(*window);
+  // The window's own rendering, never the screen: the palette floats over every window and
+  // a dialog may lie over this one, and the board would keep a dead copy of either.
+  return forms::Picture::FromImage(services::RenderClient(window, {}));
 }
 
 void SurfaceSink::Receive(const forms::Picture& picture) { surface_.setPicture(picture); }

@@ -31,9 +31,8 @@ class SurfaceSink : public BoardSink {
   forms::Surface& surface_;
 };
 
-// The window's client area after it painted what its handler just revealed. A shown window
-// is taken as the screen shows it; a hidden one (switched away or finished in the same
-// handler) gives its own rendering, never the screen behind it.
+// The window's client area with what its handler just revealed, as the window renders it,
+// shown or hidden: nothing that lies over it on the screen.
 forms::Picture Snapshot(forms::Form* window);
 
 // Sets the snapshot as the background picture of the board.
