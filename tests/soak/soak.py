@@ -7,11 +7,13 @@ it opens and the message boxes in between), always inside a client area, never o
 frame or title bar, with at least 50 ms between two of them. Every topic of the list is
 opened in turn. The run fails when the program dies other than by its own exit
 question, when a sanitizer writes a report, or when the board does not answer a ping
-for 10 s.
+for 10 s, or
+when a picture of the folder it was started in has changed or gone.
 """
 
 import argparse
 import glob
+import hashlib
 import os
 import random
 import re
@@ -300,7 +302,16 @@ class Soak:
 
     # ------------------------------------------------------------------ the run
 
+    def work_files(self):
+        work = os.path.join(self.a.out, "work")
+        out = {}
+        for name in sorted(os.listdir(work)):
+            with open(os.path.join(work, name), "rb") as f:
+                out[name] = hashlib.sha256(f.read()).hexdigest()
+        return out
+
     def go(self):
+        pictures = self.work_files()
         subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         end = time.time() + 15
         while "window id" not in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") and time.time() < end:
@@ -341,6 +352,10 @@ class Soak:
             self.app.kill()
         if self.reports():
             raise Failure("sanitizer report: " + ", ".join(self.reports()))
+        now = self.work_files()
+        changed = [n for n in pictures if now.get(n) != pictures[n]]
+        if changed:
+            raise Failure("the starting folder's pictures changed: " + ", ".join(changed))
 
 
 def main():

@@ -12,6 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 out=$build/soak-out
 rm -rf "$out"
 mkdir -p "$out/home" "$out/work" "$out/logs"
+# The program starts in a folder of pictures beside its home; they must stay as they are.
+convert -size 320x240 xc:blue "$out/work/note.bmp"
+convert -size 320x240 xc:lime "$out/work/photo.jpg"
 # Run as root, the program runs as an unprivileged user: random clicks in a file dialog
 # must not be able to delete anything but the soak's own files.
 as_user=()
