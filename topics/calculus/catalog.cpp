@@ -1,4 +1,6 @@
+#include "topics/calculus/dalehtgh.h"
 #include "topics/calculus/kesmah.h"
+#include "topics/calculus/mtwsett.h"
 #include "topics/calculus/mylmmaas.h"
 #include "topics/calculus/nkano.h"
 #include "topics/calculus/nkanoon.h"
@@ -20,6 +22,11 @@ void RegisterCalculusWindows(TopicRegistry& registry) {
   // Its Solve hands nothing over; Random hands over the question.
   registry.Add("kesmah", CalculusSubject(), QString::fromUtf8("ميل المماس لخارج قسمة دالتين"),
                [] { return new kesmah; }, SolveScript().Click("Command1").Click("Command5"));
+  registry.Add("dalehtgh", CalculusSubject(), QString::fromUtf8("التغير فى الدالة"), [] { return new dalehtgh; },
+               SolveScript().Click("Command1"));
+  // Its Solve hands nothing over.
+  registry.Add("mtwsett", CalculusSubject(), QString::fromUtf8("متوسط التغير"), [] { return new mtwsett; },
+               SolveScript().Click("Command7").NeverHandsOver());
 }
 
 }  // namespace topics

@@ -7,6 +7,7 @@ namespace topics::calculus {
 QString ZeroPointNotice() { return QString::fromUtf8("قيمة أ يجب الا تساوى صفرا"); }
 QString UndefinedDerivativeNotice() { return QString::fromUtf8("المشتقة غير معرفة عند هذه القيمة لـ س"); }
 QString UndefinedFunctionNotice() { return QString::fromUtf8("الدالة غير معرفة عند هذه القيمة لـ س"); }
+QString UndefinedAtAnEndNotice() { return QString::fromUtf8("الدالة غير معرفة عند احدى قيمتى س"); }
 QString OutOfRangeNotice() { return OverflowNotice(); }
 
 QStringList SlopeHelpLines() {

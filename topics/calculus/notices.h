@@ -14,6 +14,8 @@ QString ZeroPointNotice();  // "قيمة أ يجب الا تساوى صفرا"
 QString UndefinedDerivativeNotice();  // "المشتقة غير معرفة عند هذه القيمة لـ س"
 // The function's denominator vanishes at the chosen x.
 QString UndefinedFunctionNotice();  // "الدالة غير معرفة عند هذه القيمة لـ س"
+// f(x) = k / (a·x ± c) has no value at x1 or at x2, so there is no average rate.
+QString UndefinedAtAnEndNotice();  // "الدالة غير معرفة عند احدى قيمتى س"
 // A product, power, sum or square leaves the double range.
 QString OutOfRangeNotice();  // "الاعداد كبيرة جدا او صغيرة جدا"
 

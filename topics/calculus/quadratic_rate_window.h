@@ -1,0 +1,119 @@
+#pragma once
+
+// The question that the change window and the average-rate window share: f(x) = ±x² ± b·x
+// ± c from x1 to x2, its sign labels, box rules and generator; and the two worked rows
+// both windows write out, f substituted and f expanded. Each window lays out its own rows
+// with the row pieces below.
+
+#include <QString>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "platform/forms/controls.h"
+#include "topics/calculus/calculus_look.h"
+#include "topics/common/exercise.h"
+#include "topics/common/topic_window.h"
+
+namespace topics::calculus {
+
+class QuadraticRateWindow : public topics::TopicWindow {
+  Q_OBJECT
+
+ public:
+  // Boxes of the solution: a number the window computes, a copy of b or c, the fixed 2.
+  static constexpr double kNumberWidth = 900;
+  static constexpr double kCopyWidth = 650;
+  static constexpr double kTwoWidth = 450;
+  // The solution's rows stand in a smaller size than the question, so the longest fits.
+  static constexpr double kSolutionSize = 20;
+  static constexpr double kSolutionRow = kRow * kSolutionSize / 28;
+
+  // The question, in its frame.
+  forms::Frame* Frame1;
+  forms::Shape *Shape1, *Shape2;
+  forms::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
+  forms::Label* Label103;  // s2
+  forms::Label* Label7;
+  forms::TextBox* Text1;  // the exponent, always "2"
+  forms::Label* Label8;   // s1
+  forms::TextBox* Text2;  // b
+  forms::Label* Label9;
+  forms::Label* Label10;  // s0
+  forms::TextBox* Text3;  // c
+  forms::Label *Label102, *Label104;
+  forms::TextBox *Text28, *Text29;  // x1, x2
+  forms::Shape* Shape3;             // around the solution
+
+  topics::SignCounter SignCounter;
+
+  void Form_Load() override;
+  void Form_DblClick() override;
+  void Label8_Click();
+  void Label10_Click();
+  void Label103_Click();
+  void Text1_Change();
+  void Text2_Change();
+
+ protected:
+  // `question` is the window's own wording of the question line; the buttons take the
+  // window's names.
+  QuadraticRateWindow(const QString& name, const QString& question, const QString& randomName,
+                      const QString& solveName);
+
+  forms::CommandButton *randomButton, *solveButton;
+
+  void ResetQuestion();
+  void NewProblem();
+  // Back to the question and one short notice: no earlier solution stays as if current.
+  void Refuse(const QString& notice);
+
+  // ---------------------------------------------------------------- row pieces
+
+  // One row of the solution, placed from its right edge leftwards in the solution's size.
+  struct Row {
+    RowCursor at;
+    double top;
+    std::vector<forms::Control*> controls;
+  };
+  Row StartRow(double top) const { return Row{RowCursor(kRight - 200), top, {}}; }
+  forms::Label* Word(Row& r, const QString& text, const char* name = nullptr);
+  forms::Label* Sign(Row& r, const QString& text, const char* name = nullptr);
+  forms::Label* Bracket(Row& r, const QString& text);
+  forms::TextBox* Box(Row& r, const QString& text, double width, const char* name = nullptr);
+  forms::TextBox* Power(Row& r, forms::Control* base, const QString& text = QStringLiteral("2"),
+                        const char* name = nullptr);
+  // A number box in brackets: ")" box "(".
+  forms::TextBox* Bracketed(Row& r, double width, const char* name);
+  // The head letter(arg) =, the argument a letter; or a box when boxName is given.
+  forms::TextBox* Head(Row& r, const QString& letter, const char* boxName = nullptr);
+
+  // f(x + h) − f(x) with f substituted, the subtracted part in brackets.
+  struct Substituted {
+    forms::Label *lead, *s1, *s0, *innerS2, *innerS1, *innerS0, *minus;
+    forms::TextBox *b, *c, *innerB, *innerC;
+    std::vector<forms::Control*> bTerms;
+  };
+  Substituted AddSubstituted(Row& r, platform::Colour first, platform::Colour second);
+  void FillSubstituted(const Substituted& s);
+
+  // The same multiplied out, with the subtracted terms' signs turned.
+  struct Expanded {
+    forms::Label *lead, *s2xh, *s2hh, *s1x, *s1h, *s0, *oppS2, *oppX, *oppS1, *oppS0;
+    forms::TextBox *bx, *bh, *c, *oppPower, *oppB, *oppC, *two;
+    std::vector<forms::Control*> bTerms;
+  };
+  Expanded AddExpanded(Row& r);
+  void FillExpanded(const Expanded& e);
+
+  // Whether b is written as "0" (then no x term is shown).
+  bool NoLinearTerm() const;
+  static QString Opposite(const QString& sign);
+
+ private:
+  QString NextName(bool label);
+  std::set<QString> reserved_;
+  int labelNo_ = 11, textNo_ = 4;
+};
+
+}  // namespace topics::calculus
