@@ -17,17 +17,8 @@ namespace {
 using calculus_test::DrawOf;
 using rate_test::Dec;
 using rate_test::Quadratic;
+using rate_test::Type;
 using Fixture = calculus_test::OnBoard<mtwsett>;
-
-void Type(mtwsett& w, const Quadratic& q) {
-  w.Label103->setCaption(q.s2);
-  w.Label8->setCaption(q.s1);
-  w.Text2->setText(q.b);
-  w.Label10->setCaption(q.s0);
-  w.Text3->setText(q.c);
-  w.Text28->setText(q.x1);
-  w.Text29->setText(q.x2);
-}
 
 // The shown boxes of a row that read `text`.
 int Shown(const std::vector<forms::Control*>& row, const QString& text) {

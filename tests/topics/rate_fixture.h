@@ -45,4 +45,16 @@ struct Quadratic {
   }
 };
 
+// Types the givens into the question of either quadratic window.
+template <class Window>
+void Type(Window& w, const Quadratic& q) {
+  w.Label103->setCaption(q.s2);
+  w.Label8->setCaption(q.s1);
+  w.Text2->setText(q.b);
+  w.Label10->setCaption(q.s0);
+  w.Text3->setText(q.c);
+  w.Text28->setText(q.x1);
+  w.Text29->setText(q.x2);
+}
+
 }  // namespace rate_test

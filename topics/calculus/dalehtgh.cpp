@@ -43,14 +43,14 @@ dalehtgh::dalehtgh()
   look.fore = kYellow;
   Row r2 = StartRow(kFirstRow + kRowStep);
   Head(r2, t);
-  substituted_ = AddSubstituted(r2, kYellow, kCyan);
-  Label51 = substituted_.minus;
+  substituted = AddSubstituted(r2, kYellow, kCyan);
+  Label51 = substituted.minus;
 
   // Multiplied out.
   look.fore = kLightYellow;
   Row r3 = StartRow(kFirstRow + 2 * kRowStep);
   Head(r3, t);
-  expanded_ = AddExpanded(r3);
+  expanded = AddExpanded(r3);
 
   // Cancelled: t(x) = ±2xh ± h² ± b·h.
   look.fore = kGreen;
@@ -105,32 +105,24 @@ dalehtgh::dalehtgh()
 void dalehtgh::Command2_Click() { NewProblem(); }
 
 void dalehtgh::Command1_Click() {
-  const bool inRange = platform::TryStep([this] {
-    const double x1 = topics::ReadBox(Text28), hh = platform::Finite(topics::ReadBox(Text29) - x1);
-    QuadraticChange(Label103->Caption() == "+", Label8->Caption() == "+", x1, hh, hh, hh, topics::ReadBox(Text2));
-  });
-  if (!inRange) return Refuse(OutOfRangeNotice());
+  if (!GivensInRange([](bool s2, bool s1, double x1, double hh, double b) {
+        return QuadraticChange(s2, s1, x1, hh, hh, hh, b);
+      }))
+    return Refuse(OutOfRangeNotice());
 
   const std::vector<topics::BoxRef> targets{Text30, Text25, Text26, Text31, Text33, Text27, Text24, Text32};
   const bool worked = topics::RunSteps(targets, [this] {
-    ShowControls({Shape3});
-    ShowControls(Rows[0]);
-
-    ShowControls(Rows[1]);
-    FillSubstituted(substituted_);
-
-    ShowControls(Rows[2]);
-    FillExpanded(expanded_);
+    ShowFirstRows(Rows[0], Rows[1], Rows[2]);
 
     ShowControls(Rows[3]);
     const QString s2 = Label103->Caption(), s1 = Label8->Caption();
     cancelledS2xh_->setCaption(s2);
     cancelledS2hh_->setCaption(s2);
     cancelledS1_->setCaption(s1);
-    topics::WriteText(cancelledB_, substituted_.b->Text());
+    topics::WriteText(cancelledB_, substituted.b->Text());
 
     ShowControls(Rows[4]);
-    const double hh = platform::Finite(topics::ReadBox(Text29) - topics::ReadBox(Text28));
+    const double hh = GivenH();
     for (forms::TextBox* box : {Text30, Text25, Text26, Text31, Text33}) topics::WriteBox(box, hh);
     topics::WriteText(Text27, Text28->Text());
     topics::WriteText(Text24, Text2->Text());

@@ -29,8 +29,6 @@ class dalehtgh : public topics::calculus::QuadraticRateWindow {
   void Command2_Click();
 
  private:
-  Substituted substituted_;
-  Expanded expanded_;
   forms::Label *cancelledS2xh_, *cancelledS2hh_, *cancelledS1_;
   forms::TextBox* cancelledB_;
   forms::Label *valueS2xh_, *valueS2hh_, *valueS1_;

@@ -88,17 +88,17 @@ mtwsett::mtwsett()
   Row r2 = StartRow(0);
   Line2 = AddOverH(r2, m1 + kFractionStep, "Line2", [&](Row& n) {
     Bracket(n, ")");
-    substituted_ = AddSubstituted(n, kYellow, kCyan);
+    substituted = AddSubstituted(n, kYellow, kCyan);
     Bracket(n, "(");
   });
-  Label51 = substituted_.minus;
+  Label51 = substituted.minus;
 
   // Multiplied out.
   look.fore = kLightYellow;
   Row r3 = StartRow(0);
   Line3 = AddOverH(r3, m1 + 2 * kFractionStep, "Line3", [&](Row& n) {
     Bracket(n, ")");
-    expanded_ = AddExpanded(n);
+    expanded = AddExpanded(n);
     Bracket(n, "(");
   });
 
@@ -133,23 +133,11 @@ mtwsett::mtwsett()
 void mtwsett::Command6_Click() { NewProblem(); }
 
 void mtwsett::Command7_Click() {
-  const bool inRange = platform::TryStep([this] {
-    const double x1 = topics::ReadBox(Text28);
-    QuadraticRate(Label103->Caption() == "+", Label8->Caption() == "+", x1,
-                  platform::Finite(topics::ReadBox(Text29) - x1), topics::ReadBox(Text2));
-  });
-  if (!inRange) return Refuse(OutOfRangeNotice());
+  if (!GivensInRange(QuadraticRate)) return Refuse(OutOfRangeNotice());
 
   const std::vector<topics::BoxRef> targets{Text30, Text25, Text24, Text26, Text27};
   const bool worked = topics::RunSteps(targets, [this] {
-    ShowControls({Shape3});
-    ShowControls(Rows[0]);
-
-    ShowControls(Rows[1]);
-    FillSubstituted(substituted_);
-
-    ShowControls(Rows[2]);
-    FillExpanded(expanded_);
+    ShowFirstRows(Rows[0], Rows[1], Rows[2]);
 
     ShowControls(Rows[3]);
     auto copy = [](const Cancelled& to, forms::Label* s2x, forms::TextBox* two, forms::Label* s2h, forms::Label* s1,
@@ -160,7 +148,7 @@ void mtwsett::Command7_Click() {
       to.s1->setCaption(s1->Caption());
       topics::WriteText(to.b, b->Text());
     };
-    copy(factored_, expanded_.s2xh, expanded_.two, expanded_.s2hh, expanded_.s1h, expanded_.bh);
+    copy(factored_, expanded.s2xh, expanded.two, expanded.s2hh, expanded.s1h, expanded.bh);
     copy(cancelled_, factored_.s2x, factored_.two, factored_.s2h, factored_.s1, factored_.b);
     if (NoLinearTerm()) {
       HideControls(factored_.bTerm);
@@ -168,7 +156,7 @@ void mtwsett::Command7_Click() {
     }
 
     ShowControls(Rows[4]);
-    const double hh = platform::Finite(topics::ReadBox(Text29) - topics::ReadBox(Text28));
+    const double hh = GivenH();
     topics::WriteBox(Text30, hh);
     topics::WriteBox(Text25, hh);
     topics::WriteText(Text24, Text28->Text());

@@ -41,7 +41,5 @@ class mtwsett : public topics::calculus::QuadraticRateWindow {
   // spans the numerator.
   forms::Line* AddOverH(Row& r, double middle, const char* bar, const std::function<void(Row&)>& numerator);
 
-  Substituted substituted_;
-  Expanded expanded_;
   Cancelled factored_, cancelled_, value_;
 };

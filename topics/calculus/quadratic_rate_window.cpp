@@ -134,6 +134,29 @@ void QuadraticRateWindow::Refuse(const QString& notice) {
   topics::NoticeBox(notice);
 }
 
+bool QuadraticRateWindow::GivensInRange(
+    const std::function<double(bool, bool, double, double, double)>& value) const {
+  return platform::TryStep([&] {
+    value(Label103->Caption() == "+", Label8->Caption() == "+", topics::ReadBox(Text28), GivenH(),
+          topics::ReadBox(Text2));
+  });
+}
+
+double QuadraticRateWindow::GivenH() const {
+  return platform::Finite(topics::ReadBox(Text29) - topics::ReadBox(Text28));
+}
+
+void QuadraticRateWindow::ShowFirstRows(const std::vector<forms::Control*>& definition,
+                                        const std::vector<forms::Control*>& substitutedRow,
+                                        const std::vector<forms::Control*>& expandedRow) {
+  ShowControls({Shape3});
+  ShowControls(definition);
+  ShowControls(substitutedRow);
+  FillSubstituted(substituted);
+  ShowControls(expandedRow);
+  FillExpanded(expanded);
+}
+
 bool QuadraticRateWindow::NoLinearTerm() const { return topics::TextIs(Text2, "0"); }
 
 QString QuadraticRateWindow::Opposite(const QString& sign) { return sign == "+" ? "-" : "+"; }

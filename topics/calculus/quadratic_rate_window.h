@@ -106,6 +106,17 @@ class QuadraticRateWindow : public topics::TopicWindow {
   Expanded AddExpanded(Row& r);
   void FillExpanded(const Expanded& e);
 
+  // Whether `value`, computed from the givens as typed (s2 and s1 as "+", x1, h = x2 − x1,
+  // b), stays in the double range, tried before anything is written.
+  bool GivensInRange(const std::function<double(bool, bool, double, double, double)>& value) const;
+  // x2 − x1 from the question's boxes.
+  double GivenH() const;
+  // The frame of the solution, the definition and the rows with f substituted and expanded.
+  void ShowFirstRows(const std::vector<forms::Control*>& definition, const std::vector<forms::Control*>& substitutedRow,
+                     const std::vector<forms::Control*>& expandedRow);
+  Substituted substituted;
+  Expanded expanded;
+
   // Whether b is written as "0" (then no x term is shown).
   bool NoLinearTerm() const;
   static QString Opposite(const QString& sign);
