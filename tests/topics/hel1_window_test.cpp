@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 
 #include "tests/topics/trig_fixture.h"
@@ -57,41 +58,50 @@ Triangle Textbook(const QString& first, double firstAngle, const QString& second
 
 QString LetterIn(const QString& angleName) { return angleName.mid(3, 1); }
 
-TEST(Hel1, SolvesTheTableAndAgreesWithTheTextbook) {
-  for (const Case& k : kCases) {
-    SCOPED_TRACE(k.clicks.size());
-    Fixture f;
-    for (const char* label : k.clicks) QTest::mouseClick(f.Label(label), Qt::LeftButton);
-    f.Type({{"Text3", k.deg1}, {"Text24", k.min1}, {"Text1", k.deg2}, {"Text31", k.min2}, {"Text2", k.side}});
-    f.Mark();
-    f.Solve();
-    ASSERT_TRUE(f.notices.calls.empty());
-    for (auto [name, text] : k.expected) EXPECT_EQ(f.TextOf(name), U8(text)) << name;
-    auto on = [&](const char* box, const char* marker) {
-      auto* m = f.w.template findChild<forms::Shape*>(marker);
-      EXPECT_EQ(f.Box(box)->Left(), m->Left()) << box << " on " << marker;
-      EXPECT_EQ(f.Box(box)->Top(), m->Top()) << box << " on " << marker;
-    };
-    on("Text5", k.text5On);
-    on("Text4", k.text4On);
-    on("Text6", k.text6On);
-    EXPECT_TRUE(f.w.Command3->isVisible());
-    EXPECT_FALSE(f.w.Command2->isVisible());
-    EXPECT_TRUE(f.w.Shape9->isVisible());
-    EXPECT_TRUE(f.HandedOver());
+// Solves one case from a fresh window and checks its texts, places and the textbook values.
+void SolveCase(const Case& k, const QString& locale) {
+  SCOPED_TRACE(locale.toStdString() + " " + std::to_string(k.clicks.size()));
+  Fixture f;
+  for (const char* label : k.clicks) QTest::mouseClick(f.Label(label), Qt::LeftButton);
+  f.Type({{"Text3", k.deg1}, {"Text24", k.min1}, {"Text1", k.deg2}, {"Text31", k.min2}, {"Text2", k.side}});
+  f.Mark();
+  f.Solve();
+  ASSERT_TRUE(f.notices.calls.empty());
+  for (auto [name, text] : k.expected) EXPECT_EQ(f.TextOf(name), U8(text)) << name;
+  auto on = [&](const char* box, const char* marker) {
+    auto* m = f.w.template findChild<forms::Shape*>(marker);
+    EXPECT_EQ(f.Box(box)->Left(), m->Left()) << box << " on " << marker;
+    EXPECT_EQ(f.Box(box)->Top(), m->Top()) << box << " on " << marker;
+  };
+  on("Text5", k.text5On);
+  on("Text4", k.text4On);
+  on("Text6", k.text6On);
+  EXPECT_TRUE(f.w.Command3->isVisible());
+  EXPECT_FALSE(f.w.Command2->isVisible());
+  EXPECT_TRUE(f.w.Shape9->isVisible());
+  EXPECT_TRUE(f.HandedOver());
 
-    const double first = std::atof(k.deg1) + std::atof(k.min1) / 60;
-    const double second = std::atof(k.deg2) + std::atof(k.min2) / 60;
-    const Triangle t = Textbook(LetterIn(f.w.Label1->Caption()), first, LetterIn(f.w.Label4->Caption()), second,
-                                f.w.Label43->Caption(), std::atof(k.side));
-    std::map<QString, double> sides{{U8("أ"), t.a}, {U8("ب"), t.b}, {U8("ج"), t.c}};
-    ExpectShown(f.TextOf("Text9"), 180 - first - second, "third angle");
-    ExpectShown(f.TextOf("Text16"), sides[f.TextOf("Label23")], "side X");
-    ExpectShown(f.TextOf("Text20"), sides[f.TextOf("Label31")], "side Y");
-    ExpectShown(f.TextOf("Text18"), t.a / (2 * std::sin(textbook::Rad(t.A))), "radius");
-    ExpectShown(f.TextOf("Text30"), 0.5 * t.a * t.b * std::sin(textbook::Rad(t.C)), "area");
-    ExpectShown(f.TextOf("Text19"), t.a + t.b + t.c, "perimeter");
+  const double first = std::atof(k.deg1) + std::atof(k.min1) / 60;
+  const double second = std::atof(k.deg2) + std::atof(k.min2) / 60;
+  const Triangle t = Textbook(LetterIn(f.w.Label1->Caption()), first, LetterIn(f.w.Label4->Caption()), second,
+                              f.w.Label43->Caption(), std::atof(k.side));
+  std::map<QString, double> sides{{U8("أ"), t.a}, {U8("ب"), t.b}, {U8("ج"), t.c}};
+  ExpectShown(f.TextOf("Text9"), 180 - first - second, "third angle");
+  ExpectShown(f.TextOf("Text16"), sides[f.TextOf("Label23")], "side X");
+  ExpectShown(f.TextOf("Text20"), sides[f.TextOf("Label31")], "side Y");
+  ExpectShown(f.TextOf("Text18"), t.a / (2 * std::sin(textbook::Rad(t.A))), "radius");
+  ExpectShown(f.TextOf("Text30"), 0.5 * t.a * t.b * std::sin(textbook::Rad(t.C)), "area");
+  ExpectShown(f.TextOf("Text19"), t.a + t.b + t.c, "perimeter");
+}
+
+TEST(Hel1, SolvesTheTableAndAgreesWithTheTextbook) {
+  // The cut texts are read back by later steps, so they keep "." in a comma locale too.
+  const QLocale before;
+  for (auto language : {QLocale::C, QLocale::German, QLocale::Arabic}) {
+    QLocale::setDefault(QLocale(language));
+    for (const Case& k : kCases) SolveCase(k, QLocale::languageToString(language));
   }
+  QLocale::setDefault(before);
 }
 
 TEST(Hel1, LetterLabelsStepOneSharedCounter) {
