@@ -30,18 +30,22 @@ bool IsSlot(int n) { return n >= 1 && n <= kPageSlots; }
 using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 
-// Whether n pixels (a multiple of four) all have the colour c, alpha bytes aside.
+// Whether n pixels (a multiple of four) all have the colour c, alpha bytes aside. Four
+// running results, joined only at the end, let the processor work on them side by side.
 template <int n>
 bool SameColour(const QRgb* p, QRgb c) {
   const Pixels4 colour = {c, c, c, c};
-  Pixels4 differ = {0, 0, 0, 0};
+  Pixels4 differ[4] = {};
   for (int k = 0; k < n; k += 4) {
     Pixels4 v;
     std::memcpy(&v, p + k, sizeof v);
-    differ |= v ^ colour;
+    differ[(k / 4) % 4] |= v ^ colour;
   }
-  differ &= 0xFFFFFFu;
-  return (differ[0] | differ[1] | differ[2] | differ[3]) == 0;
+  Pixels4 all = (differ[0] | differ[1]) | (differ[2] | differ[3]);
+  all &= 0xFFFFFFu;
+  std::uint64_t halves[2];
+  std::memcpy(halves, &all, sizeof halves);
+  return (halves[0] | halves[1]) == 0;
 }
 
 // One byte a pixel when the page has at most 256 colours, else three. Only the board's
