@@ -1,10 +1,13 @@
 #include "topics/algebra/akber.h"
+#include "topics/algebra/aosyah1.h"
+#include "topics/algebra/aosyah2.h"
 #include "topics/algebra/asgher.h"
 #include "topics/algebra/five.h"
 #include "topics/algebra/hnd1.h"
 #include "topics/algebra/mkyas1.h"
 #include "topics/algebra/mkyas2.h"
 #include "topics/algebra/one.h"
+#include "topics/algebra/onee.h"
 #include "topics/algebra/threem.h"
 #include "topics/algebra/yyy.h"
 #include "topics/algebra/yyyy.h"
@@ -35,6 +38,22 @@ void RegisterAlgebraWindows(TopicRegistry& registry) {
                SolveScript().Click("Command1"));
   registry.Add("hnd1", AlgebraSubject(), QString::fromUtf8("متتابعة هندسية من حدين"), [] { return new hnd1; },
                SolveScript().Click("Command1").Click("Command2"));
+  // The drills switch groups through the registry that made them.
+  registry.Add("onee", AlgebraSubject(), QString::fromUtf8("دالة اسية مجموعة اولى"), [&registry] {
+    auto* w = new onee;
+    w->registry = &registry;
+    return w;
+  }, SolveScript().Click("Command1").Click("Command2"));
+  registry.Add("aosyah1", AlgebraSubject(), QString::fromUtf8("دالة اسية: المجموعة الاولى"), [&registry] {
+    auto* w = new aosyah1;
+    w->registry = &registry;
+    return w;
+  }, SolveScript().Click("Command1").Click("Command2"));
+  registry.Add("aosyah2", AlgebraSubject(), QString::fromUtf8("دالة اسية: المجموعة الثانية"), [&registry] {
+    auto* w = new aosyah2;
+    w->registry = &registry;
+    return w;
+  }, SolveScript().Click("Command1").Click("Command2"));
   registry.Add("threem", AlgebraSubject(), QString::fromUtf8("ثلاث معادلات فى ثلاث مجاهيل"), [] { return new threem; },
                SolveScript()
                    .Type("Text1(1)", "1").Type("Text1(2)", "1").Type("Text1(3)", "1").Type("b(1)", "6")
