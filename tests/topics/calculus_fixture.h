@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <numeric>
 #include <ostream>
@@ -29,6 +33,14 @@ class Fraction {
   }
   // Two number texts as a window shows them, one over the other.
   static Fraction Of(const QString& n, const QString& d) { return {n.toLongLong(), d.toLongLong()}; }
+  // A terminating decimal as a window writes it: "-0.25" is -1/4.
+  static Fraction Decimal(const QString& text) {
+    const int point = text.indexOf('.');
+    if (point < 0) return text.toLongLong();
+    int64_t d = 1;
+    for (int i = point + 1; i < text.size(); ++i) d *= 10;
+    return {QString(text).remove(point, 1).toLongLong(), d};
+  }
   friend Fraction operator+(Fraction x, Fraction y) { return {x.n_ * y.d_ + y.n_ * x.d_, x.d_ * y.d_}; }
   friend Fraction operator-(Fraction x, Fraction y) { return {x.n_ * y.d_ - y.n_ * x.d_, x.d_ * y.d_}; }
   friend Fraction operator*(Fraction x, Fraction y) { return {x.n_ * y.n_, x.d_ * y.d_}; }
@@ -106,6 +118,27 @@ inline QString SlopeHelpText() {
   return QString::fromUtf8(" غير المعاملات وانقر اولا  \r\nلمسح الحل اضغط على الزر الايمن على سطح النافذة \r\n"
                            "يمكنك تغيير الاشارات فى السؤال بالنقر عليها ");
 }
+
+// A move event straight to a widget, as the pointer over it sends one.
+inline void MoveOver(QWidget* w, QPoint at = {5, 5}) {
+  QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// A label drawn left to right with the same look, as the shape a bracket must have.
+inline QImage Reference(forms::Label* like, const QString& caption) {
+  QWidget parent;
+  parent.setLayoutDirection(Qt::LeftToRight);
+  forms::Label ref(&parent, "ref");
+  ref.setFontSpec(like->fontSpec());
+  ref.setForeColor(like->ForeColor());
+  ref.setBackColor(like->BackColor());
+  ref.setAlignment(like->Alignment());
+  ref.setCaption(caption);
+  ref.resize(like->size());
+  return ref.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+inline QImage Rendered(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The value a draw Draw(lo, hi) turns into `v`.
 inline double DrawOf(int v, int lo, int hi) { return (v - lo + 0.5) / (hi - lo + 1); }

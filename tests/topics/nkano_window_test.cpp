@@ -200,27 +200,13 @@ TEST(Nkano, DrawsGoOnFromTheGeneratorAndOnlyRandomHandsOver) {
     EXPECT_TRUE(x->Visible()) << x->Name().toStdString();
 }
 
-// A label drawn left to right with the same look, as the shape the bracket must have.
-QImage Reference(forms::Label* like, const QString& caption) {
-  QWidget parent;
-  parent.setLayoutDirection(Qt::LeftToRight);
-  forms::Label ref(&parent, "ref");
-  ref.setFontSpec(like->fontSpec());
-  ref.setForeColor(like->ForeColor());
-  ref.setBackColor(like->BackColor());
-  ref.setAlignment(like->Alignment());
-  ref.setCaption(caption);
-  ref.resize(like->size());
-  return ref.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 TEST(Nkano, NumeratorBracketsShowTheirShapesInTheRightToLeftWindow) {
   Fixture f;
   nkano& w = *f.w;
-  const QImage right = w.Label37->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage left = w.Label38->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(right, Reference(w.Label37, ")"));
-  EXPECT_EQ(left, Reference(w.Label38, "("));
+  const QImage right = calculus_test::Rendered(w.Label37);
+  const QImage left = calculus_test::Rendered(w.Label38);
+  EXPECT_EQ(right, calculus_test::Reference(w.Label37, ")"));
+  EXPECT_EQ(left, calculus_test::Reference(w.Label38, "("));
   EXPECT_NE(right, left);
 }
 

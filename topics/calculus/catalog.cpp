@@ -1,3 +1,4 @@
+#include "topics/calculus/anm.h"
 #include "topics/calculus/dalehtgh.h"
 #include "topics/calculus/kesmah.h"
 #include "topics/calculus/mtwsett.h"
@@ -22,6 +23,8 @@ void RegisterCalculusWindows(TopicRegistry& registry) {
   // Its Solve hands nothing over; Random hands over the question.
   registry.Add("kesmah", CalculusSubject(), QString::fromUtf8("ميل المماس لخارج قسمة دالتين"),
                [] { return new kesmah; }, SolveScript().Click("Command1").Click("Command5"));
+  registry.Add("anm", CalculusSubject(), QString::fromUtf8("اوجد النقط الواقعة على ... ميل المماس معلوم"),
+               [] { return new anm; }, SolveScript().Click("Command1"));
   registry.Add("dalehtgh", CalculusSubject(), QString::fromUtf8("التغير فى الدالة"), [] { return new dalehtgh; },
                SolveScript().Click("Command1"));
   // Its Solve hands nothing over.

@@ -8,6 +8,8 @@ QString ZeroPointNotice() { return QString::fromUtf8("قيمة أ يجب الا 
 QString UndefinedDerivativeNotice() { return QString::fromUtf8("المشتقة غير معرفة عند هذه القيمة لـ س"); }
 QString UndefinedFunctionNotice() { return QString::fromUtf8("الدالة غير معرفة عند هذه القيمة لـ س"); }
 QString UndefinedAtAnEndNotice() { return QString::fromUtf8("الدالة غير معرفة عند احدى قيمتى س"); }
+QString LeadingCoefficientNotice() { return QString::fromUtf8("معامل س² يجب الا يساوى صفرا"); }
+QString UndeterminedCoefficientsNotice() { return QString::fromUtf8("هذه المعطيات لا تعين قيمتى أ ، ب"); }
 QString OutOfRangeNotice() { return OverflowNotice(); }
 
 QStringList SlopeHelpLines() {

@@ -16,6 +16,10 @@ QString UndefinedDerivativeNotice();  // "المشتقة غير معرفة عن�
 QString UndefinedFunctionNotice();  // "الدالة غير معرفة عند هذه القيمة لـ س"
 // f(x) = k / (a·x ± c) has no value at x1 or at x2, so there is no average rate.
 QString UndefinedAtAnEndNotice();  // "الدالة غير معرفة عند احدى قيمتى س"
+// The coefficient of x² is 0: no point, or every point, has the given slope.
+QString LeadingCoefficientNotice();  // "معامل س² يجب الا يساوى صفرا"
+// A point with x1 = 0 or x1 = 2·x2 and a derivative value give fewer than two equations.
+QString UndeterminedCoefficientsNotice();  // "هذه المعطيات لا تعين قيمتى أ ، ب"
 // A product, power, sum or square leaves the double range.
 QString OutOfRangeNotice();  // "الاعداد كبيرة جدا او صغيرة جدا"
 
