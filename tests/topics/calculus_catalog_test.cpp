@@ -31,12 +31,19 @@ TEST(CalculusCatalog, LimitAndSlopeWindowsOpenFromTheList) {
       if (e->x() == (*heading)->x()) column.push_back(e);
     std::sort(column.begin(), column.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
 
+    // A window without a caption of its own shows the dedication caption.
     const struct {
-      const char *kind, *text;
+      const char *kind, *text, *caption = nullptr;
+      Qt::LayoutDirection direction = Qt::RightToLeft;
+      platform::Colour back = platform::RGB(0, 0, 0);
+      bool everyButtonTipped = true;  // else only the Solve button has the dedication tooltip
     } want[] = {{"nkano", "النهاية بالتحليل"},
                 {"nkanoon", "النهاية بالقانون"},
                 {"mylmmaas", "ميل المماس لكثيرة حدود"},
-                {"kesmah", "ميل المماس لخارج قسمة دالتين"}};
+                {"kesmah", "ميل المماس لخارج قسمة دالتين"},
+                {"anm", "اوجد النقط الواقعة على ... ميل المماس معلوم", "اوجد النقط الواقعة على ... ميل المماس معلوم",
+                 Qt::LeftToRight, platform::SystemColour(platform::kDesktop), false},
+                {"aaab", "أوجد أ ، ب", "أوجد أ ، ب", Qt::RightToLeft, platform::RGB(0, 0, 0), false}};
     ASSERT_GE(column.size(), std::size(want));
     list.Show();
     for (size_t i = 0; i < std::size(want); ++i) {
@@ -46,12 +53,14 @@ TEST(CalculusCatalog, LimitAndSlopeWindowsOpenFromTheList) {
       forms::Form* w = registry.peek(want[i].kind);
       ASSERT_NE(w, nullptr);
       EXPECT_TRUE(w->isVisible());
-      EXPECT_EQ(w->Caption(), platform::DedicationCaption());
-      EXPECT_EQ(w->layoutDirection(), Qt::RightToLeft);
+      EXPECT_EQ(w->Caption(), want[i].caption ? QString::fromUtf8(want[i].caption) : platform::DedicationCaption());
+      EXPECT_EQ(w->layoutDirection(), want[i].direction);
       EXPECT_EQ(w->WindowState(), forms::kWindowMaximized);
-      EXPECT_EQ(platform::ResolveColour(w->BackColor()), platform::RGB(0, 0, 0));
-      for (auto* b : w->findChildren<forms::CommandButton*>())
-        EXPECT_EQ(b->ToolTipText(), platform::DedicationCaption()) << b->Name().toStdString();
+      EXPECT_EQ(platform::ResolveColour(w->BackColor()), want[i].back);
+      if (want[i].everyButtonTipped) {
+        for (auto* b : w->findChildren<forms::CommandButton*>())
+          EXPECT_EQ(b->ToolTipText(), platform::DedicationCaption()) << b->Name().toStdString();
+      }
       w->Hide();
     }
   }

@@ -45,6 +45,7 @@ class Fraction {
   friend Fraction operator-(Fraction x, Fraction y) { return {x.n_ * y.d_ - y.n_ * x.d_, x.d_ * y.d_}; }
   friend Fraction operator*(Fraction x, Fraction y) { return {x.n_ * y.n_, x.d_ * y.d_}; }
   friend Fraction operator/(Fraction x, Fraction y) { return {x.n_ * y.d_, x.d_ * y.n_}; }
+  double Value() const { return static_cast<double>(n_) / static_cast<double>(d_); }
   friend bool operator==(Fraction x, Fraction y) { return x.n_ == y.n_ && x.d_ == y.d_; }
   friend std::ostream& operator<<(std::ostream& o, Fraction x) { return o << x.n_ << "/" << x.d_; }
 

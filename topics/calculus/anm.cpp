@@ -1,16 +1,15 @@
 #include "topics/calculus/anm.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "platform/basic.h"
 #include "platform/forms/input.h"
-#include "platform/forms/twips.h"
 #include "platform/settings.h"
 #include "topics/calculus/calculus_look.h"
 #include "topics/calculus/derivative_math.h"
+#include "topics/calculus/fit_row.h"
 #include "topics/calculus/notices.h"
 #include "topics/common/boxes.h"
 #include "topics/common/exercise.h"
@@ -326,19 +325,7 @@ void anm::Command1_Click() {
 }
 
 void anm::FitRows() {
-  const QFontMetrics metrics(forms::QtFontOf(Text5->fontSpec()));
-  // Whole pixels, so that neighbours meet without a seam.
-  const auto pixels = [](double twips) { return std::round(twips / forms::kTwipsPerPixel) * forms::kTwipsPerPixel; };
-  for (const auto& controls : rows_) {
-    RowCursor row(pixels(controls.front()->Left() + controls.front()->Width()));
-    for (forms::Control* control : controls) {
-      double width = control->Width();
-      if (auto* box = dynamic_cast<forms::TextBox*>(control))
-        width = std::max(kShortNumber, forms::PixelsToTwips(metrics.horizontalAdvance(box->Text()) + 24));
-      width = pixels(width);
-      control->Move(row.Next(width), control->Top(), width, control->Height());
-    }
-  }
+  for (const auto& row : rows_) FitRow(kRight - 200, row, kShortNumber);
   const double right = Label31->Left() + Label31->Width() + 200, left = Label30->Left() - 200;
   Shape1->Move(left, Label31->Top() - 150, right - left, kRow + 300);
 }

@@ -1,3 +1,4 @@
+#include "topics/calculus/aaab.h"
 #include "topics/calculus/anm.h"
 #include "topics/calculus/dalehtgh.h"
 #include "topics/calculus/kesmah.h"
@@ -25,6 +26,8 @@ void RegisterCalculusWindows(TopicRegistry& registry) {
                [] { return new kesmah; }, SolveScript().Click("Command1").Click("Command5"));
   registry.Add("anm", CalculusSubject(), QString::fromUtf8("اوجد النقط الواقعة على ... ميل المماس معلوم"),
                [] { return new anm; }, SolveScript().Click("Command1"));
+  registry.Add("aaab", CalculusSubject(), QString::fromUtf8("أوجد أ ، ب"), [] { return new aaab; },
+               SolveScript().Click("Command1"));
   registry.Add("dalehtgh", CalculusSubject(), QString::fromUtf8("التغير فى الدالة"), [] { return new dalehtgh; },
                SolveScript().Click("Command1"));
   // Its Solve hands nothing over.
