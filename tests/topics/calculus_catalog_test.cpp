@@ -36,13 +36,13 @@ TEST(CalculusCatalog, LimitAndSlopeWindowsOpenFromTheList) {
       const char *kind, *text, *caption = nullptr;
       Qt::LayoutDirection direction = Qt::RightToLeft;
       platform::Colour back = platform::RGB(0, 0, 0);
-      bool everyButtonTipped = true;  // else only the Solve button has the dedication tooltip
+      bool everyButtonTipped = true;  // every button has the dedication tooltip
     } want[] = {{"nkano", "النهاية بالتحليل"},
                 {"nkanoon", "النهاية بالقانون"},
                 {"mylmmaas", "ميل المماس لكثيرة حدود"},
                 {"kesmah", "ميل المماس لخارج قسمة دالتين"},
                 {"anm", "اوجد النقط الواقعة على ... ميل المماس معلوم", "اوجد النقط الواقعة على ... ميل المماس معلوم",
-                 Qt::LeftToRight, platform::SystemColour(platform::kDesktop), false},
+                 Qt::LeftToRight, platform::ResolveColour(platform::SystemColour(platform::kDesktop)), false},
                 {"aaab", "أوجد أ ، ب", "أوجد أ ، ب", Qt::RightToLeft, platform::RGB(0, 0, 0), false}};
     ASSERT_GE(column.size(), std::size(want));
     list.Show();
