@@ -48,22 +48,18 @@ QString Entry(const forms::FileListBox& list, int i) { return ds::ListedFile(lis
 
 // Up and Down: a step through the saved-picture list with wrap, then its picture.
 void ShowSaved(ds& b, int step) {
-  // 1.
   const int count = b.File2->ListCount();
   int i = b.File2Index + step;
   if (i < 0) i = count - 1;
   if (i > count - 1) i = 0;
   b.File2Index = platform::CInt(i);
-  // 2.
   const QString path = Entry(*b.File2, b.File2Index);
   b.setPicture(forms::LoadPicture(path));
-  // 3.
   b.SetPictureTitle(path);
 }
 
 // PgUp and PgDn: every step is tried on its own.
 void ShowListed(ds& b, int step) {
-  // 1.
   TryStep([&] {
     const int count = b.File1->ListCount();
     int i = b.File1Index + step;
@@ -77,13 +73,11 @@ void ShowListed(ds& b, int step) {
     path = Entry(*b.File1, b.File1Index);
     pic = forms::LoadPicture(path);
   });
-  // 2. to 4.
   if (pic) {
     if (!b.Picture1->Visible()) b.setPicture(*pic);
     b.Picture2->setPicture(*pic);
     b.Picture1->setPicture(*pic);
   }
-  // 5.
   if (!path.isEmpty()) b.SetPictureTitle(path);
 }
 
@@ -119,7 +113,7 @@ QImage BoardPixels(ds& b) {
 // -------------------------------------------------------------------------- F6
 
 void SavePage(ds& b) {
-  // 2. A name is asked for until a page has been written.
+  // A name is asked for until a page has been written.
   if (b.JpegFolderSet == 0) {
     const QString answer = services::msgbox().InputBox(QStringLiteral("ادخل اسم المجلد"));
     b.JpegBaseName = answer;
@@ -131,7 +125,7 @@ void SavePage(ds& b) {
   } else {
     b.JpegFolder = QDir::toNativeSeparators(QDir(services::paths().DriveRoot()).filePath(b.JpegBaseName));
   }
-  // 3. The saved-picture list follows; a new folder sets the counter from its count. From
+  // The saved-picture list follows; a new folder sets the counter from its count. From
   //    here on the teacher expects a page, so a failure says that none was written (the
   //    folder may have gone since the last page).
   QImage pixels;
@@ -145,7 +139,7 @@ void SavePage(ds& b) {
     SayNotSaved();
     throw;
   }
-  // 4. to 6. The first free number from the counter on.
+  // The first free number from the counter on.
   const QString temp = jpeg::WriteTemporaryPage(pixels, b.JpegFolder, false);
   if (temp.isEmpty()) {
     SayNotSaved();
@@ -169,10 +163,8 @@ void SavePage(ds& b) {
     Fail("page not written");
   }
   b.SetPictureTitle(written);
-  // 7.
   b.JpegCounter = platform::CInt(used + 1);
   b.File2->Refresh();
-  // 8.
   b.JpegFolderSet = 1;
 }
 
@@ -221,12 +213,9 @@ void RewritePage(ds& b) {
 // -------------------------------------------------------------------------- F12
 
 void ToggleViewer(ds& b) {
-  // 1.
   b.SetPlainTitle(board::ViewerHint());
-  // 2.
   b.VScroll1->setVisible(!b.VScroll1->Visible());
   b.HScroll1->setVisible(!b.HScroll1->Visible());
-  // 3.
   b.Picture2->setVisible(b.VScroll1->Visible());
 }
 
@@ -243,9 +232,8 @@ void PreviousListed(ds& b) { ShowListed(b, -1); }
 // -------------------------------------------------------------------------- Insert
 
 void PaintViewer(ds& b) {
-  // 1.
   b.setPicture(forms::Picture());
-  // 2. An empty viewer fails here.
+  // An empty viewer fails here.
   b.PaintPicture(b.Picture2->picture(), 0, 0, 1000, 750);
   // The title names the list's first entry, not the viewer's picture, so F7 has no file
   // to rewrite.
@@ -257,10 +245,8 @@ void PaintViewer(ds& b) {
 // -------------------------------------------------------------------------- Enter
 
 void PaintPartners(ds& b, double top, double heightCut) {
-  // 1.
   const QString n = b.File1->List(b.File1Index);
   if (!n.startsWith(QLatin1Char('g')) && !n.startsWith(QLatin1Char('G'))) return;
-  // 2.
   const QString tail = n.mid(1);
   for (int i = 0; i < b.File1->ListCount(); ++i) {
     if (i == b.File1Index || b.File1->List(i).mid(1) != tail) continue;

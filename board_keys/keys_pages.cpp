@@ -26,25 +26,22 @@ QString BoardKeys::PageTitle() const {
 void BoardKeys::UndoSnapshot() { board_.TakeUndoSnapshot(); }
 
 void BoardKeys::KeepPage() {
-  // 1.
   board_.KeepAndClear();
-  // 2. The grip beside the preview's corner, as the toolbar's button draws it.
+  // The grip beside the preview's corner, as the toolbar's button draws it.
   board_.Command6_Click();
 }
 
 void BoardKeys::StepPage(int delta) {
   BoardState& s = board::State();
-  // 1. A page beyond the count (the ring turned the count back) stays where it is.
+  // A page beyond the count (the ring turned the count back) stays where it is.
   if (s.CurrentPage <= s.PageCount) {
     int page = s.CurrentPage + delta;
     if (page > s.PageCount) page = 1;
     if (page < 1) page = s.PageCount;
     s.CurrentPage = static_cast<int16_t>(page);
   }
-  // 2.
   for (int n = 1; n <= kSlots; ++n)
     if (s.CurrentPage == n && board_.HasPage(n)) board_.setPicture(board_.PagePicture(n));
-  // 3.
   board_.SetPlainTitle(PageTitle());
 }
 
@@ -53,38 +50,28 @@ void BoardKeys::PreviousPage() { StepPage(-1); }
 
 void BoardKeys::EmptyPages() {
   BoardState& s = board::State();
-  // 1.
   board_.File2Index = 0;
   board_.JpegFolderSet = 0;
-  // 2.
   for (int n = 1; n <= kSlots; ++n) board_.SetPagePicture(n, forms::Picture());
-  // 3.
   s.PageCount = 0;
   s.CurrentPage = 0;
-  // 4.
   board_.SetPlainTitle(QStringLiteral(" "));
 }
 
 void BoardKeys::GridPage() {
-  // 1.
   board_.TakeUndoSnapshot();
-  // 2.
   board_.setPicture(forms::Picture());
-  // 3.
   board_.DrawLinearGrid();
 }
 
 void BoardKeys::RingKeep() {
   BoardState& s = board::State();
   const forms::Picture page = board_.Image();
-  // 1.
   services::Clipboard& clip = services::clipboard();
   clip.Clear();
   clip.SetPicture(page);
-  // 2.
   for (int n = 2; n <= 11; ++n)
     if (s.PageCount == n || s.PageCount == n + 10) board_.SetPagePicture(n, page);
-  // 3.
   s.PageCount = static_cast<int16_t>(s.PageCount + 1);
   if (s.PageCount == 22) s.PageCount = 2;
 }

@@ -90,15 +90,12 @@ void BoardKeys::RegionTool() {
 
 void BoardKeys::AltColourStep() {
   BoardState& s = board::State();
-  // 1.
   board_.AltColorIndex = static_cast<int16_t>(board_.AltColorIndex + 1);
   if (board_.AltColorIndex >= 19) board_.AltColorIndex = 1;
-  // 2.
   s.PenColor = kAltColours[board_.AltColorIndex - 1];
-  // 3.
   board_.setForeColor(s.PenColor);
   board_.lbltxt->setForeColor(s.PenColor);
-  // 4., 5. A fill colour other than the pen's; when every swatch holds the pen's colour,
+  // A fill colour other than the pen's; when every swatch holds the pen's colour,
   // the fill stays as it was rather than drawing for ever.
   Step([&] {
     PaletteWindow& palette = board::Palette();

@@ -32,24 +32,24 @@ void BoardTyping::Form_KeyPress(int KeyAscii) {
   BoardState& s = board::State();
   const auto skipOnFailure = [](auto&& step) { platform::TryStep(step); };
   try {
-    // 1. A pointer file that cannot be read leaves the pointer as it was.
+    // A pointer file that cannot be read leaves the pointer as it was.
     if (KeyAscii == kEscape)
       b.setMousePointer(forms::kPointerCustom);
     else
       board::CustomPointer(b, QStringLiteral("handgrab.cur"));
-    // 2. The clock covers the board: nothing is written under it.
+    // The clock covers the board: nothing is written under it.
     if (!b.clockk->Visible()) {
-      // 3. The label shows the typing font; its height is that of the text so far.
+      // The label shows the typing font; its height is that of the text so far.
       b.lbltxt->setFontName(board::Palette().Combo1->Text());
       b.lbltxt->setFontSize(b.FontSize());
       b.lbltxt->setHeight(b.TextHeight(b.Text1->Text()));
-      // 4. Esc only takes the label away; the text still waits.
+      // Esc only takes the label away; the text still waits.
       if (KeyAscii == kEscape) {
         b.lbltxt->hide();
         return;
       }
-      // 5. From here on a failing step is skipped. Only a character added runs the
-      //    completion, so a Backspace back to an abbreviation keeps it as it is.
+      // From here on a failing step is skipped. Only a character added runs the
+      // completion, so a Backspace back to an abbreviation keeps it as it is.
       skipOnFailure([&] {
         if (KeyAscii == kBackspace) {
           s.TextBuffer.chop(1);
@@ -58,16 +58,14 @@ void BoardTyping::Form_KeyPress(int KeyAscii) {
           CompleteTextBuffer();
         }
       });
-      // 6.
       skipOnFailure([&] { s.LastText = s.TextBuffer; });
-      // 7.
       skipOnFailure([&] { s.TextState = 7; });
       skipOnFailure([&] { b.Text1->setText(s.TextBuffer); });
       skipOnFailure([&] { b.lbltxt->show(); });
       skipOnFailure([&] { b.lbltxt->setCaption(s.TextBuffer); });
       skipOnFailure([&] { b.lbltxt->setWidth(b.TextWidth(b.Text1->Text())); });
     }
-    // 8. Until the pointer moves over the board.
+    // Until the pointer moves over the board.
     skipOnFailure([&] { b.lbltxt->Move(20, 620); });
   } catch (const std::exception&) {
     // A failure before the text is edited ends the key press.
@@ -76,20 +74,17 @@ void BoardTyping::Form_KeyPress(int KeyAscii) {
 
 void AskForText(ds& board) {
   BoardState& s = board::State();
-  // 1. The text is typed on the layout after US English.
+  // The text is typed on the layout after US English.
   services::KeyboardLayouts& layouts = services::layouts();
   if (layouts.Current() == services::kLayoutUsEnglish) layouts.Next();
-  // 2.
   board.setFontName(QStringLiteral("Arabic Transparent"));
-  // 3.
   s.TextState = 7;
-  // 4. A cancelled box gives the empty text, which waits like any other.
+  // A cancelled box gives the empty text, which waits like any other.
   const QString text = services::msgbox().InputBox(QStringLiteral("ادخل نص"), {}, s.LastText);
-  // 5.
   services::Clipboard& clipboard = services::clipboard();
   clipboard.Clear();
   clipboard.SetText(text);
-  // 6. and 7. The composed text itself stays as it was.
+  // The composed text itself stays as it was.
   s.LastText = text;
   board.ShowTextWaiting(text);
 }

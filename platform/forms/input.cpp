@@ -64,10 +64,10 @@ int PunctuationCode(int k) {
 
 // XKB key codes (evdev + 8, as X11 and Wayland report them) of the character keys.
 int CodeOfXkbKeyCode(quint32 sc) {
-  static const char kRow1[] = "1234567890";  // 10..19
-  static const char kRow2[] = "QWERTYUIOP";  // 24..33
-  static const char kRow3[] = "ASDFGHJKL";   // 38..46
-  static const char kRow4[] = "ZXCVBNM";     // 52..58
+  static const char kRow1[] = "1234567890";  // codes 10 to 19
+  static const char kRow2[] = "QWERTYUIOP";  // codes 24 to 33
+  static const char kRow3[] = "ASDFGHJKL";   // codes 38 to 46
+  static const char kRow4[] = "ZXCVBNM";     // codes 52 to 58
   if (sc >= 10 && sc <= 19) return kRow1[sc - 10];
   if (sc >= 24 && sc <= 33) return kRow2[sc - 24];
   if (sc >= 38 && sc <= 46) return kRow3[sc - 38];

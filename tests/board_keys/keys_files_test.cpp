@@ -145,7 +145,7 @@ TEST_F(FileKeys, ThePageHoldsTheBoardInTheAskedFormat) {
   const QByteArray app0 = seg.value(0xE0);
   ASSERT_EQ(app0.size(), 14);
   EXPECT_EQ(app0.left(5), QByteArray("JFIF\0", 5));
-  EXPECT_EQ(app0.mid(5, 9), QByteArray("\x01\x01\x00\x00\x01\x00\x01\x00\x00", 9));  // 1.01, units 0, 1/1, no thumbnail
+  EXPECT_EQ(app0.mid(5, 9), QByteArray("\x01\x01\x00\x00\x01\x00\x01\x00\x00", 9));  // version 1.01, units 0, 1/1, no thumbnail
   EXPECT_FALSE(seg.contains(0xC1) || seg.contains(0xC2));
   const QByteArray sof = seg.value(0xC0);
   ASSERT_EQ(sof.size(), 15);

@@ -71,7 +71,7 @@ TEST_F(IntroTest, SpiralHasAHundredPointsAndGrowsWithT) {
   const QPoint c(500, 400);
   const QVector<QPoint> first = mkdemh::SpiralPoints(c, 0.11);
   ASSERT_EQ(first.size(), 100);
-  // 0.005 x t x 100 x 101 from the centre, give or take the rounding to pixels.
+  // From the centre, 0.005 x t x 100 x 101, give or take the rounding to pixels.
   EXPECT_NEAR(Distance(first.back(), c), 5.555, 0.71);
   EXPECT_NEAR(Distance(mkdemh::SpiralPoints(c, 5.01).back(), c), 253.0, 0.71);
   // The first tick draws it in the window's fore colour on a cleared background.

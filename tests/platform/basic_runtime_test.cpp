@@ -122,7 +122,7 @@ TEST_F(Random, AScriptedSequenceIsReturnedAsGivenThenTheGeneratorGoesOn) {
   ScriptRnd({0.25, 0.999999999, 0});
   Randomize();  // a reseed from the clock keeps the script
   EXPECT_EQ(Rnd(), 0.25);
-  EXPECT_LT(RndSingle(), 1.0f);  // 0.999999999 would round to 1 in single precision
+  EXPECT_LT(RndSingle(), 1.0f);  // in single precision 0.999999999 would round to 1
   EXPECT_EQ(Int(Rnd() * 6) + 1, 1);
 
   Randomize(5);  // the script used no draws of the generator

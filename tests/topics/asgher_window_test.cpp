@@ -53,7 +53,7 @@ TEST(Asgher, WorkedSolutions) {
        {{"Text11", kHidden}, {"Text12", kHidden}, {"Text6", kHidden}, {"Text7", kHidden},
         {"Label9", kHidden}, {"Line9", kHidden}, {"Text3", {"-2", true}}, {"Text18", {"-1", true}},
         {"Text17", {"3", true}}}},
-      // 1.0 counts as any other a.
+      // An a written 1.0 counts as any other.
       {"1.0", "+", "2", "3", true, {{"Text11", {"1.0", true}}, {"Text12", {"1.0", true}}, {"Text8", {"-5", true}}}},
       {"2", "+", "2.5", "1", true, {{"Text14", {"-3.5", true}}, {"Text13", {"-1.5", true}}, {"Text15", {"2", true}}}},
   };

@@ -56,7 +56,7 @@ TEST(PearsonMath, TablesAndResultsOfKnownDataSets) {
       {{5, 7, 8, 2, 7, 9, 10, 5},
        {7, 6, 12, 4, 9, 2, 7, 5},
        {"53", "52", "357", "397", "404"},
-       "0.227", "0.272", "4.698", "0.189", "5.396"},  // 5.3965 goes to the even digit
+       "0.227", "0.272", "4.698", "0.189", "5.396"},  // the tie 5.3965 goes to the even digit
   };
   for (const PearsonCase& pc : cases) {
     const int n = static_cast<int>(pc.x.size());

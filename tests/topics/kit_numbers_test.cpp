@@ -20,7 +20,7 @@ TEST(DegMin, JoinsAndSplitsOnTheDoubleAsItStands) {
   struct Case {
     double d, degrees, minutes;
   };
-  // 12.1 - 12 lies just below 0.1, so its minutes floor to 5, not 6.
+  // The difference 12.1 - 12 lies just below 0.1, so its minutes floor to 5, not 6.
   for (const Case c : {Case{20.25, 20, 15}, {40.999, 40, 59}, {0.5, 0, 30}, {12.1, 12, 5}, {90, 90, 0}}) {
     const topics::DegreesMinutes s = topics::DegMinSplit(c.d);
     EXPECT_EQ(s.degrees, c.degrees) << c.d;
@@ -128,7 +128,7 @@ TEST(ReduceTenfold, AppliedOnlyWhenTheTenfoldNumbersDivide) {
   practice w;
   EXPECT_TRUE(topics::ReduceTenfold(w.Text4, w.Text5, 1.2, 0.8));
   EXPECT_EQ(Pair(w), "3/2");
-  // 3.5 and 14 have no whole common divisor: the tenfold form stays, unreduced.
+  // Between 3.5 and 14 there is no whole common divisor: the tenfold form stays, unreduced.
   topics::ReduceTenfold(w.Text4, w.Text5, 0.35, 1.4);
   EXPECT_EQ(Pair(w), "3.5/14");
 }

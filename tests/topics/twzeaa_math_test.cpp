@@ -139,9 +139,9 @@ TEST(DiscreteTable, FailedStepsLeaveTheirTextsAndEveryLaterOneEmpty) {
 TEST(DiscreteRows, ScriptedDrawingsAreRedrawnUntilTheDoubleSumIsOne) {
   // s = 1, then three drawings of four tenths.
   platform::ScriptRnd({R(1, 3),                                  //
-                       R(2, 4), R(4, 4), R(3, 4), R(1, 4),       // 0.2 0.4 0.3 0.1: 1.0000000000000002
-                       R(3, 4), R(3, 4), R(3, 4), R(1, 4),       // 0.3 0.3 0.3 0.1: 0.9999999999999999
-                       R(1, 4), R(2, 4), R(3, 4), R(4, 4)});     // 0.1 0.2 0.3 0.4: 1
+                       R(2, 4), R(4, 4), R(3, 4), R(1, 4),       // sums of 0.2 0.4 0.3 0.1: 1.0000000000000002
+                       R(3, 4), R(3, 4), R(3, 4), R(1, 4),       // sums of 0.3 0.3 0.3 0.1: 0.9999999999999999
+                       R(1, 4), R(2, 4), R(3, 4), R(4, 4)});     // sums of 0.1 0.2 0.3 0.4: 1
   const auto rows = DrawRows(3);
   platform::ClearScriptedRnd();
   EXPECT_EQ(rows.attempts, 3);

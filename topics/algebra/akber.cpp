@@ -22,8 +22,8 @@ constexpr platform::Colour kLightYellow = platform::RGB(255, 255, 192);
 constexpr platform::Colour kLightGreen = platform::RGB(192, 255, 192);
 constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
 
-constexpr double kQuestionHeight = 1500;  // 54.75 pt boxes
-constexpr double kRow = 1300;             // 39.75 pt
+constexpr double kQuestionHeight = 1500;  // boxes of 54.75 pt
+constexpr double kRow = 1300;             // rows of 39.75 pt
 constexpr double kHeadTop = 2350, kRow1Top = 3600, kRow2Top = 4850, kRow3Top = 6100, kSetTop = 8450;
 constexpr double kBound = 1500, kBoundBox = 1080;
 constexpr double kLeftColumn = 9100, kRightColumn = 18500;

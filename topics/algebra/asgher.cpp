@@ -18,7 +18,7 @@ constexpr platform::Colour kYellow = platform::RGB(255, 255, 0);
 // Rows of the worked solution, in twips.
 constexpr double kStep1Top = 2550, kStep2Top = 3950, kStep3Top = 5400, kSetTop = 7950;
 constexpr double kRowHeight = 1350;                 // 48 pt
-constexpr double kEndWidth = 1700, kEndBox = 1080;  // 39.75 pt fractions
+constexpr double kEndWidth = 1700, kEndBox = 1080;  // fractions of 39.75 pt
 
 }  // namespace
 

@@ -45,8 +45,8 @@ struct DegreesMinutes {
   double minutes = 0;
 };
 // Decimal degrees shown as whole degrees and whole minutes, both floored on the double as
-// it stands (40.999 gives 40 and 59; 12.1 gives 12 and 5, since 12.1 - 12 lies just below
-// 0.1). A value that is not finite fails the step.
+// it stands (40.999 gives 40 and 59; 12.1 gives 12 and 5, since 12.1 - 12 lies just
+// below a tenth). A value that is not finite fails the step.
 DegreesMinutes DegMinSplit(double d);
 
 // ---------------------------------------------------------------- window-level values

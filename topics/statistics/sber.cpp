@@ -47,18 +47,18 @@ void sber::Command3_Click() {
 
 void sber::Command8_Click() {
   topics::TopicRegistry& reg = registry ? *registry : topics::Topics();
-  // 1. The Pearson window, loaded if need be, with every box empty.
+  // The Pearson window, loaded if need be, with every box empty.
   QPointer<ber> pearson = reg.get<ber>(QStringLiteral("ber"));
   if (!pearson) return;
   pearson->EmptyAllBoxes();
-  // 2. The pairs in use.
+  // The pairs in use.
   for (int i = 0; i <= topics::PairCount && i <= 7; ++i) {
     pearson->text1[i]->setText(text1[i]->Text());
     pearson->text2[i]->setText(text2[i]->Text());
   }
-  // 3. The switch; becoming active, the Pearson window copies the pairs again.
+  // The switch; becoming active, the Pearson window copies the pairs again.
   Hide();
   if (pearson) pearson->Show();
-  // 4. This window's own picture, hidden as it now is.
+  // This window's own picture, hidden as it now is.
   HandOverNow();
 }

@@ -86,7 +86,7 @@ void sberman::Command3_Click() {
   platform::Randomize();
   const int n = std::min(LastPairIndex, 7);
   const bool grades = Check1->Value() == 1;
-  // 3. The grade boxes over their data boxes, or out of sight.
+  // The grade boxes over their data boxes, or out of sight.
   for (int i = 0; i <= n; ++i) {
     for (auto [grade, box] : {std::pair{Text7[i], text1[i]}, std::pair{Text8[i], text2[i]}}) {
       grade->setVisible(grades);
@@ -97,7 +97,7 @@ void sberman::Command3_Click() {
       }
     }
   }
-  // 4. Data, and their words when grades are asked for.
+  // Data, and their words when grades are asked for.
   for (int i = 0; i <= n; ++i) {
     if (grades) {
       text1[i]->setText(platform::NumText(topics::Draw(1, 5)));

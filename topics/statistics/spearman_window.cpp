@@ -195,7 +195,7 @@ void SpearmanWindow::Command1_Click() {
     lblx[i]->setCaption(LeadingBlank(rx[i]));
     lbly[i]->setCaption(LeadingBlank(ry[i]));
   }
-  // 8. The ranks shown, the next step offered.
+  // The ranks shown, the next step offered.
   for (int i = 0; i <= n; ++i) {
     lblx[i]->setVisible(true);
     lbly[i]->setVisible(true);
@@ -240,7 +240,7 @@ void SpearmanWindow::TiesStep() {
 
 void SpearmanWindow::Command6_Click() {
   const int n = N();
-  // 1. The table is shown.
+  // The table is shown.
   Frame1->setVisible(true);
   // 2 to 5. Worked out from the rank labels alone.
   std::vector<double> rx, ry;
@@ -264,25 +264,24 @@ void SpearmanWindow::Command6_Click() {
   Label15->setCaption(ok ? NumText(t.n) : QString());
   Label17->setCaption(ok ? NumText(t.nn1) : QString());
   Label20->setCaption(ok ? NumText(platform::RoundTo(t.r, 3)) : QString());
-  // 6.
   HandOverNow();
 }
 
 void SpearmanWindow::MoreLess() {
-  // 2. Every box empty.
+  // Every box empty.
   EmptyAllBoxes();
-  // 3. The ranks of the pairs in force until now hidden.
+  // The ranks of the pairs in force until now hidden.
   for (int i = 0; i <= N(); ++i) {
     lblx[i]->setVisible(false);
     lbly[i]->setVisible(false);
   }
-  // 4. 1 to 4, from the first click on.
+  // 1 to 4, from the first click on.
   PairStep = PairStep + 1;
   if (PairStep == 5) PairStep = 1;
-  // 5. 5, 6, 7 or 8 pairs.
+  // 5, 6, 7 or 8 pairs.
   SetLast(PairStep + 3);
   for (int i = 5; i <= 7; ++i) ShowPair(i, i <= Last());
-  // 6. Back to the first step.
+  // Back to the first step.
   Command6->setVisible(false);
   Command4->setVisible(false);
   Command1->setVisible(true);
