@@ -6,16 +6,16 @@
 
 namespace {
 
-// One area of 1001 points, as the calculators compute it.
-void BM_TrapezoidArea(benchmark::State& state) {
+// One area, as the calculators compute it.
+void BM_NormalArea(benchmark::State& state) {
   double a = 0, b = 2.5;
   for (auto _ : state) {
     benchmark::DoNotOptimize(a);
     benchmark::DoNotOptimize(b);
-    benchmark::DoNotOptimize(topics::normal::TrapezoidArea(a, b));
+    benchmark::DoNotOptimize(topics::normal::NormalArea(a, b));
   }
 }
-BENCHMARK(BM_TrapezoidArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NormalArea)->Unit(benchmark::kMicrosecond);
 
 // A drill's question with all its redraws, each refused one integrated as well.
 void BM_DrillQuestionFindK(benchmark::State& state) {

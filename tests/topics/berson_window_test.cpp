@@ -200,8 +200,13 @@ TEST(BersonWindow, FailedBuildLeavesNoSumsAndStillHandsOver) {
     // No result reuses the previous exercise's sums.
     f.ClickAllResults();
     EXPECT_EQ(f.w.Text8->Text(), "") << bad;
-    EXPECT_EQ(f.w.Text10->Text(), "0") << bad;
+    EXPECT_EQ(f.Results(), QStringList(7, "")) << bad;
     EXPECT_TRUE(NonNumbersShown(f.w).isEmpty()) << NonNumbersShown(f.w).join(' ').toStdString();
+    // Mended data builds again, and the results follow from it.
+    f.w.text1[3]->setText("164");
+    f.w.Command6->Click();
+    f.ClickAllResults();
+    EXPECT_NE(f.w.Text10->Text(), "") << bad;
   }
 }
 

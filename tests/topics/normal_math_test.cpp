@@ -1,5 +1,5 @@
-// The normal distribution arithmetic without a window: the density, the four-place
-// trapezoid area and where it must end, standardising, and the two drills' draws.
+// The normal distribution arithmetic without a window: the density, the four-place area
+// against the printed table, standardising, and the two drills' draws.
 
 #include <gtest/gtest.h>
 
@@ -39,40 +39,45 @@ TEST(NormalDensity, UsesTheFifteenDigitConstant) {
 TEST(NormalArea, AgreesWithTheTextbookAcrossBounds) {
   for (double z1 = -4; z1 <= 4; z1 += 0.35) {
     for (double z2 = -4; z2 <= 4; z2 += 0.45) {
-      const double area = TrapezoidArea(z1, z2);
-      EXPECT_NEAR(area, Textbook(z1, z2), 1.5e-4) << z1 << " " << z2;
+      const double area = NormalArea(z1, z2);
+      EXPECT_NEAR(area, Textbook(z1, z2), 0.5e-4 + 1e-12) << z1 << " " << z2;
       EXPECT_EQ(area, platform::Fixed4(area));
     }
   }
 }
 
-TEST(NormalArea, EverySumIsRoundedToFourPlaces) {
-  // Two points, 4.3 and -4.3: each density (about 0.000038) rounds away on its own, so the
-  // sum stays 0 and the result is h times minus half the two ends. Summed unrounded, the
-  // two densities would make the sign flip (-0.0003).
-  EXPECT_EQ(TrapezoidArea(4.3, -4.3, 1), 0.0003);
-  // Just above the cut (about 0.000059 at 4.2) each density counts as 0.0001.
-  EXPECT_EQ(TrapezoidArea(4.2, -4.2, 1), -0.0012);
-  // Far out nothing adds up at all.
-  EXPECT_EQ(TrapezoidArea(4.3, 20), 0);
+// The printed table of the standard normal distribution, which the class holds: the
+// windows take P(Z < z) from -10, and every four-place value is the table's.
+TEST(NormalArea, GivesTheStandardNormalTable) {
+  const struct {
+    double z;
+    double table;
+  } rows[] = {{-3, 0.0013}, {-2.58, 0.0049}, {-1.96, 0.0250}, {-1, 0.1587}, {-0.6, 0.2743}, {-0.5, 0.3085},
+              {0, 0.5},     {0.2, 0.5793},   {0.5, 0.6915},   {1, 0.8413},  {1.5, 0.9332},  {1.645, 0.9500},
+              {1.96, 0.9750}, {2.33, 0.9901}, {2.58, 0.9951}, {3, 0.9987}};
+  for (const auto& row : rows) EXPECT_EQ(NormalArea(-10, row.z), row.table) << row.z;
+  // Mean 100, standard deviation 15: P(X < 91) is P(Z < -0.6).
+  EXPECT_EQ(NormalArea(-10, Standardise(91, 100, 15)), 0.2743);
+  // Between two bounds: P(0 < Z < 1.5) and P(-1 < Z < 1) from the same table.
+  EXPECT_EQ(NormalArea(0, 1.5), 0.4332);
+  EXPECT_EQ(NormalArea(-1, 1), 0.6827);
+  EXPECT_EQ(NormalArea(1, -1), -0.6827);
 }
 
-TEST(NormalArea, EqualOrUnmovableBoundsEndWithZero) {
-  for (auto [a, b] : {std::pair{1.0, 1.0}, {0.0, 0.0}, {-3.5, -3.5}, {1e17, 1e17 + 1000}, {-1e17 - 1000, -1e17}}) {
-    const double area = TrapezoidArea(a, b);
+TEST(NormalArea, EqualBoundsGiveZeroAndFarTailsNothing) {
+  for (auto [a, b] : {std::pair{1.0, 1.0}, {0.0, 0.0}, {-3.5, -3.5}, {1e17, 1e17 + 1000}, {4.5, 20.0}}) {
+    const double area = NormalArea(a, b);
     EXPECT_EQ(area, 0) << a;
     EXPECT_FALSE(std::signbit(area)) << a;
   }
 }
 
-TEST(NormalArea, NonFiniteBoundsOrStepsFail) {
+TEST(NormalArea, NonFiniteBoundsFail) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_THROW(TrapezoidArea(nan, 1), StepFailure);
-  EXPECT_THROW(TrapezoidArea(0, inf), StepFailure);
-  EXPECT_THROW(TrapezoidArea(-inf, 0), StepFailure);
-  EXPECT_THROW(TrapezoidArea(-1e308, 1e308), StepFailure);  // the span overflows
-  EXPECT_THROW(TrapezoidArea(0, 1, 0), StepFailure);        // no steps: an infinite step
+  EXPECT_THROW(NormalArea(nan, 1), StepFailure);
+  EXPECT_THROW(NormalArea(0, inf), StepFailure);
+  EXPECT_THROW(NormalArea(-inf, 0), StepFailure);
 }
 
 TEST(NormalStandardise, DividesByTheStandardDeviationOrFails) {
@@ -97,10 +102,10 @@ TEST(NormalKDrill, SeededQuestionsKeepTheirRules) {
       EXPECT_LE(k, 100);
       if (lowerOn) {
         EXPECT_GT(k, e.x1);
-        EXPECT_EQ(e.AreaSum, TrapezoidArea((e.x1 - e.Mean) / e.StdDev, e.UpperZ));
+        EXPECT_EQ(e.AreaSum, NormalArea((e.x1 - e.Mean) / e.StdDev, e.UpperZ));
       } else {
         EXPECT_GT(e.UpperZ, -4);
-        EXPECT_EQ(e.AreaSum, TrapezoidArea(-10, e.UpperZ));
+        EXPECT_EQ(e.AreaSum, NormalArea(-10, e.UpperZ));
       }
     }
   }
@@ -132,13 +137,13 @@ TEST_F(NormalScripted, KDrillRedrawsAsItsTestsSay) {
   platform::ScriptRnd({R(3, 1, 8), R(1, 1, 4), R(0, 0, 39), R(1, 1, 100), R(0, 0, 39), R(20, 1, 100)});
   e = DrawKExercise(false, false);
   EXPECT_EQ(e.UpperZ, -2);
-  EXPECT_EQ(e.AreaSum, TrapezoidArea(-10, -2));
+  EXPECT_EQ(e.AreaSum, NormalArea(-10, -2));
 }
 
 TEST_F(NormalScripted, KDrillRefusesACertainProbability) {
   // Mean 10, sd 5, x1 30 and k 100: four deviations and more above the mean, P is 0 to
   // four places; drawn again from x1.
-  ASSERT_EQ(TrapezoidArea(4, 18), 0);
+  ASSERT_EQ(NormalArea(4, 18), 0);
   platform::ScriptRnd({R(1, 1, 8), R(1, 1, 4), R(0, 0, 39), R(100, 1, 100), R(30, 0, 39), R(9, 1, 100)});
   const KExercise e = DrawKExercise(true, true);
   EXPECT_EQ(e.x1, 0);
@@ -155,7 +160,7 @@ TEST(NormalSigmaDrill, SeededQuestionsKeepTheirRules) {
     EXPECT_LE(e.Mean, 3 * e.StdDev);
     EXPECT_NE(e.AreaSum, 0);
     EXPECT_NE(e.AreaSum, 1);
-    EXPECT_EQ(e.AreaSum, TrapezoidArea((e.x1 - e.Mean) / e.StdDev, (e.x2 - e.Mean) / e.StdDev));
+    EXPECT_EQ(e.AreaSum, NormalArea((e.x1 - e.Mean) / e.StdDev, (e.x2 - e.Mean) / e.StdDev));
   }
 }
 

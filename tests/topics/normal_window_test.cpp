@@ -207,8 +207,19 @@ TEST(tkamolgherWindow, AStandardDeviationOfZeroShowsNothingAndHandsNothingOver) 
   }
 }
 
-TEST(tkamolgherWindow, BoundsBeyondTheFixedPointFailQuietly) {
-  // A step of 1e17 from the peak: the sum times the step is beyond the fixed point.
+// A class holds the printed table: mean 100, sd 15, P(X < 91) = P(Z < -0.6) = 0.2743.
+TEST(tkamolgherWindow, ShowsTheTablesFourthPlace) {
+  Window<tkamolgher> f;
+  f.w->Text5->setText("100");
+  f.w->Text6->setText("15");
+  f.w->Text1->setText("-1000");
+  f.w->Text2->setText("91");
+  f.w->Command1->Click();
+  EXPECT_EQ(f.w->Text4->Text(), "0.2743");
+}
+
+TEST(tkamolgherWindow, ABoundFarOutTakesTheWholeTail) {
+  // From the mean to 1e20 deviations: half of the distribution, not an overflow.
   Window<tkamolgher> f;
   f.w->Text5->setText("0");
   f.w->Text6->setText("1");
@@ -216,8 +227,8 @@ TEST(tkamolgherWindow, BoundsBeyondTheFixedPointFailQuietly) {
   f.w->Text2->setText("1e20");
   f.Mark();
   f.w->Command1->Click();
-  EXPECT_EQ(f.w->Text4->Text(), "");
-  EXPECT_FALSE(f.HandedOver());
+  EXPECT_EQ(f.w->Text4->Text(), "0.5");
+  EXPECT_TRUE(f.HandedOver());
 }
 
 TEST(awgegkaafWindow, QuestionsShowAdmittedExercisesAndTheirAnswers) {
@@ -241,7 +252,7 @@ TEST(awgegkaafWindow, QuestionsShowAdmittedExercisesAndTheirAnswers) {
     EXPECT_GT(k, platform::Val(f.w->Text1->Text()));
     // The shown probability is P(x1 < X < k).
     EXPECT_EQ(f.w->Text4->Text(),
-              platform::Fixed4Text(topics::normal::TrapezoidArea(
+              platform::Fixed4Text(topics::normal::NormalArea(
                   (platform::Val(f.w->Text1->Text()) - mean) / sd, (k - mean) / sd)));
   }
 }
@@ -275,7 +286,7 @@ TEST(awgegkaafWindow, TheLowerBoundSwitch) {
   for (int i = 0; i < 40; ++i) {
     f.w->Command3->Click();
     EXPECT_GT(f.w->UpperZ, -4);
-    EXPECT_EQ(f.w->Text4->Text(), platform::Fixed4Text(topics::normal::TrapezoidArea(-10, f.w->UpperZ)));
+    EXPECT_EQ(f.w->Text4->Text(), platform::Fixed4Text(topics::normal::NormalArea(-10, f.w->UpperZ)));
   }
   f.w->Label11->DblClick();
   EXPECT_TRUE(f.w->Label7->Visible());
@@ -314,7 +325,7 @@ TEST(awgedsegmaWindow, QuestionsShowAdmittedExercisesAndTheirAnswers) {
     EXPECT_LT(sd, mean);
     EXPECT_LE(mean, 3 * sd);
     EXPECT_EQ(f.w->Text4->Text(),
-              platform::Fixed4Text(topics::normal::TrapezoidArea((x1 - mean) / sd, (x2 - mean) / sd)));
+              platform::Fixed4Text(topics::normal::NormalArea((x1 - mean) / sd, (x2 - mean) / sd)));
   }
 }
 

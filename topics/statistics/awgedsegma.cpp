@@ -13,7 +13,7 @@ awgedsegma::awgedsegma()
 void awgedsegma::Ask(bool checks) {
   platform::Randomize();
   topics::RunSteps({Text5, Text1, Text2, Text4}, [&] {
-    const auto e = topics::normal::DrawSigmaExercise(checks, topics::ReadBox(Text3));
+    const auto e = topics::normal::DrawSigmaExercise(checks);
     Mean = e.Mean;
     StdDev = e.StdDev;
     AreaSum = e.AreaSum;

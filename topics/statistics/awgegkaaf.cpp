@@ -26,7 +26,7 @@ awgegkaaf::awgegkaaf()
 // Draws an exercise from the mean on and writes what the window shows of it.
 void awgegkaaf::Ask(bool checks) {
   topics::RunSteps({Text5, Text7, Text1, Text4}, [&] {
-    const auto e = topics::normal::DrawKExercise(Label7->Visible(), checks, topics::ReadBox(Text3));
+    const auto e = topics::normal::DrawKExercise(Label7->Visible(), checks);
     Mean = e.Mean;
     StdDev = e.StdDev;
     UpperZ = e.UpperZ;

@@ -9,23 +9,13 @@ namespace topics::normal {
 
 double tkeeb(double z) { return (1 / std::sqrt(kTwoPi15)) * std::exp(z * z * -0.5); }
 
-double TrapezoidArea(double a, double b, double n) {
-  using platform::Finite;
-  using platform::Fixed4;
-  Finite(a);
-  Finite(b);
-  double AreaSum = 0;
-  if (a == b) return AreaSum;
-  const double h = Finite((b - a) / n);
-  const double stop = b + h / 2;
-  // The cap ends a walk whose step no longer moves the point (bounds near 1e17, say).
-  const double cap = std::fabs(n) + 2;
-  double points = 0;
-  for (double x = a; (h > 0 ? x <= stop : x >= stop) && points < cap; x += h, ++points) {
-    AreaSum = Fixed4(AreaSum + tkeeb(x));
-  }
-  AreaSum = Fixed4(h * (AreaSum - (tkeeb(a) + tkeeb(b)) / 2));
-  return AreaSum;
+double Phi(double z) { return std::erfc(-z / std::sqrt(2.0)) / 2; }
+
+double NormalArea(double a, double b) {
+  platform::Finite(a);
+  platform::Finite(b);
+  if (a == b) return 0;
+  return platform::Fixed4(Phi(b) - Phi(a));
 }
 
 double Standardise(double x, double mean, double sd) {
@@ -34,7 +24,7 @@ double Standardise(double x, double mean, double sd) {
 
 double AsShown(double v) { return platform::Val(platform::NumText(v)); }
 
-KExercise DrawKExercise(bool lowerBoundOn, bool checks, double n) {
+KExercise DrawKExercise(bool lowerBoundOn, bool checks) {
   KExercise e;
   for (;;) {  // from the mean
     e.Mean = AsShown(10 * Draw(1, 8));
@@ -48,7 +38,7 @@ KExercise DrawKExercise(bool lowerBoundOn, bool checks, double n) {
       e.UpperZ = Standardise(k, e.Mean, e.StdDev);
       if (e.UpperZ <= (lowerBoundOn ? z1 : -4)) continue;
       if (!lowerBoundOn) z1 = -10;
-      e.AreaSum = TrapezoidArea(z1, e.UpperZ, n);
+      e.AreaSum = NormalArea(z1, e.UpperZ);
       if (!checks) return e;
       if (e.Mean > 3 * e.StdDev) break;
       if (e.AreaSum == 0 || e.AreaSum == 1) continue;
@@ -57,7 +47,7 @@ KExercise DrawKExercise(bool lowerBoundOn, bool checks, double n) {
   }
 }
 
-SigmaExercise DrawSigmaExercise(bool checks, double n) {
+SigmaExercise DrawSigmaExercise(bool checks) {
   SigmaExercise e;
   for (;;) {  // from the mean
     e.Mean = AsShown(10 * Draw(1, 8));
@@ -69,7 +59,7 @@ SigmaExercise DrawSigmaExercise(bool checks, double n) {
       e.x2 = AsShown(Draw(1, 100));
       const double z2 = Standardise(e.x2, e.Mean, e.StdDev);
       if (z2 <= z1) continue;
-      e.AreaSum = TrapezoidArea(z1, z2, n);
+      e.AreaSum = NormalArea(z1, z2);
       if (!checks) return e;
       if (e.Mean > 3 * e.StdDev) break;
       if (e.AreaSum == 0 || e.AreaSum == 1) continue;

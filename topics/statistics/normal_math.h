@@ -1,32 +1,28 @@
 #pragma once
 
 // The arithmetic of the normal distribution windows: the standard density, the area
-// under it by the trapezoid rule with a four-place running sum, standardising, and the
-// two drills' exercise draws. None of it needs a window.
+// under it between two standardised bounds, standardising, and the two drills' exercise
+// draws. None of it needs a window.
 //
-// The windows hold no table: every probability is integrated on the spot between two
-// standardised bounds, and written as a four-place fixed-point value (0.4938, 0.5, 1).
+// Every probability is the standard normal distribution function at full precision,
+// written as a four-place fixed-point value (0.4938, 0.5, 1) rounded half to even, as the
+// printed tables give it: P(Z < -1) is 0.1587.
 
 namespace topics::normal {
 
 // The divisor under the root is this 15-digit constant, not a full-precision 2 pi, so
-// the densities (and with them the four-place sums) come out exactly as the windows have
-// always shown them.
+// the densities come out exactly as the windows have always shown them.
 inline constexpr double kTwoPi15 = 6.28318530717958;
 
 // The standard normal density at z.
 double tkeeb(double z);
 
-// The step count the windows integrate with (their hidden box holds it).
-inline constexpr double kSteps = 1000;
+// P(Z < z) at full precision.
+double Phi(double z);
 
-// The area under tkeeb from a to b (negative when b < a), as a four-place fixed-point
-// value. Every addition to the running sum is rounded to four places, ties to even, so a
-// density below 0.00005 adds nothing. The point advances by repeated addition of the step.
-// Equal bounds give 0 at once; the walk ends after n + 2 points even when the step is too
-// small to move the point. Throws platform::StepFailure for a bound, a step or a result
-// that is not finite (or too large for the fixed-point value).
-double TrapezoidArea(double a, double b, double n = kSteps);
+// The area under the standard normal density from a to b (negative when b < a), as a
+// four-place fixed-point value. Throws platform::StepFailure for a bound that is not finite.
+double NormalArea(double a, double b);
 
 // (x - mean) / sd; throws platform::StepFailure for sd 0 or a result that is not finite.
 double Standardise(double x, double mean, double sd);
@@ -50,7 +46,7 @@ struct KExercise {
 // -4. `checks` adds the two last redraw tests (at most three standard deviations in the
 // mean; a probability strictly between 0 and 1), which the first exercise of a fresh
 // window goes without. The redraws have no limit; they end after a few draws.
-KExercise DrawKExercise(bool lowerBoundOn, bool checks, double n = kSteps);
+KExercise DrawKExercise(bool lowerBoundOn, bool checks);
 
 // The "find sigma" drill: the standard deviation is the value asked for.
 struct SigmaExercise {
@@ -61,7 +57,7 @@ struct SigmaExercise {
   double AreaSum = 0;
 };
 
-SigmaExercise DrawSigmaExercise(bool checks, double n = kSteps);
+SigmaExercise DrawSigmaExercise(bool checks);
 
 // The answer of a "find k" exercise, k recovered from its standardised value.
 inline double KAnswer(const KExercise& e) { return e.Mean + e.StdDev * e.UpperZ; }

@@ -45,7 +45,7 @@ double NormalWindow::tkeeb(double z) const { return normal::tkeeb(z); }
 
 void NormalWindow::TrapezoidArea(double a, double b) {
   AreaSum = 0;
-  AreaSum = normal::TrapezoidArea(a, b, ReadBox(Text3));
+  AreaSum = normal::NormalArea(a, b);
 }
 
 

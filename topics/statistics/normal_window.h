@@ -29,7 +29,8 @@ class NormalWindow : public TopicWindow {
   // Label5 "=", Text4 (the probability).
   forms::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
   forms::TextBox *Text1, *Text2, *Text4;
-  // The step count of the integration; hidden, never changed.
+  // The step count of the layout's integration; hidden, never changed, and no longer read:
+  // the probabilities come from the distribution function itself.
   forms::TextBox* Text3;
 
   // The last probability, a four-place fixed-point value.
@@ -37,7 +38,7 @@ class NormalWindow : public TopicWindow {
 
 
   double tkeeb(double z) const;
-  // AreaSum := the area from the standardised bound a to b, over Text3's step count.
+  // AreaSum := the area from the standardised bound a to b, to four places as the tables.
   void TrapezoidArea(double a, double b);
 
  protected:

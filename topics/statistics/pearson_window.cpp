@@ -203,6 +203,7 @@ void PearsonWindow::Command6_Click() {
   // mixes the previous exercise with this one.
   const correlation::Sums s = t.values;
   SumX = s.x, SumY = s.y, SumXY = s.xy, SumX2 = s.x2, SumY2 = s.y2;
+  TableFailed = !t.complete;
   if (!t.complete) {
     for (auto* b : {Text8, Text9, Text10, Text11, Text12, Text13, Text14}) b->setText(QString());
   }
@@ -213,6 +214,10 @@ void PearsonWindow::Command6_Click() {
 void PearsonWindow::ShowResult(forms::TextBox* box, int places,
                                const std::function<std::optional<double>()>& value) {
   RunSteps({box}, [&] {
+    if (TableFailed) {
+      EmptyBox(box);
+      return;
+    }
     const std::optional<double> v = value();
     if (!v) {
       EmptyBox(box);

@@ -52,6 +52,9 @@ class PearsonWindow : public TopicWindow {
 
   // The sums of the last table build.
   double SumX = 0, SumY = 0, SumXY = 0, SumX2 = 0, SumY2 = 0;
+  // The last table build could not sum its data: until the next build every result stays
+  // empty, as the sums it would be computed from are.
+  bool TableFailed = false;
 
 
   void Command6_Click();
