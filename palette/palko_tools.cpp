@@ -157,8 +157,12 @@ void palko::PrintBoard() {
   services::Printer& printer = services::printer();
   // 2.
   printer.SetCopies(cdlPrint.Copies);
-  // 3.
-  printer.PaintPicture(board::Board().Image().image(), 0, 0, printer.Width(), printer.Height());
+  // 3. The board whole and undistorted, not stretched over the page: across the page when
+  // it is wider than tall, as large as the page allows, centred.
+  const QImage board = board::Board().Image().image();
+  printer.SetLandscape(board.width() > board.height());
+  const QRectF place = services::FitCentred(board.size(), QSizeF(printer.Width(), printer.Height()));
+  printer.PaintPicture(board, place.x(), place.y(), place.width(), place.height());
   // 4.
   printer.EndDoc();
 }

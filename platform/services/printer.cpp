@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace services {
 
@@ -39,6 +40,11 @@ double QtPrinter::Width() const {
 
 double QtPrinter::Height() const {
   return printer_->pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
+}
+
+void QtPrinter::SetLandscape(bool on) {
+  if (painter_) return;
+  printer_->setPageOrientation(on ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 QPainter& QtPrinter::Page() {
@@ -85,6 +91,13 @@ void QtPrinter::SelectDevice(const QString& name) {
 void QtPrinter::SelectFile(const QString& path) {
   if (path.isEmpty() || painter_) return;
   SetOutputPdf(path);
+}
+
+QRectF FitCentred(const QSizeF& picture, const QSizeF& page) {
+  if (picture.isEmpty() || page.isEmpty()) return QRectF(QPointF(0, 0), page);
+  const double scale = std::min(page.width() / picture.width(), page.height() / picture.height());
+  const QSizeF size = picture * scale;
+  return QRectF(QPointF((page.width() - size.width()) / 2, (page.height() - size.height()) / 2), size);
 }
 
 Printer& printer() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <utility>
 
 class QPainter;
 class QPrinter;
@@ -26,6 +27,9 @@ class Printer {
   // The drawing area, in twips: the whole page too.
   virtual double ScaleWidth() const { return Width(); }
   virtual double ScaleHeight() const { return Height(); }
+  // The page across (landscape) or upright; Width and Height follow. Only before the
+  // document's first drawing.
+  virtual void SetLandscape(bool on) = 0;
   // Paints the picture stretched into the rectangle (twips).
   virtual void PaintPicture(const QImage& picture, double x, double y, double width, double height) = 0;
   virtual void EndDoc() = 0;
@@ -47,6 +51,7 @@ class QtPrinter : public Printer {
   void SetCopies(int copies) override;
   double Width() const override;
   double Height() const override;
+  void SetLandscape(bool on) override;
   void PaintPicture(const QImage& picture, double x, double y, double width, double height) override;
   void EndDoc() override;
   void SelectDevice(const QString& name) override;
@@ -79,6 +84,11 @@ class FakePrinter : public Printer {
   void SetCopies(int c) override { copies = c; }
   double Width() const override { return width; }
   double Height() const override { return height; }
+  bool landscape = false;
+  void SetLandscape(bool on) override {
+    if (on != landscape) std::swap(width, height);
+    landscape = on;
+  }
   void PaintPicture(const QImage& picture, double x, double y, double w, double h) override {
     paintings.push_back({picture, QRectF(x, y, w, h)});
   }
@@ -89,6 +99,10 @@ class FakePrinter : public Printer {
   void SelectDevice(const QString& name) override { device = name; }
   void SelectFile(const QString& path) override { file = path; }
 };
+
+// Where a picture of that size stands when printed whole on the page: as large as the page
+// allows with its aspect ratio kept, centred (all in the same unit).
+QRectF FitCentred(const QSizeF& picture, const QSizeF& page);
 
 Printer& printer();
 // nullptr brings the system printer back.

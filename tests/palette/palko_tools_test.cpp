@@ -272,7 +272,7 @@ TEST_F(Tools, GridStepsAcrossAndDownOnA1024By740Board) {
   EXPECT_FALSE(b.FontBold());
 }
 
-TEST_F(Tools, PrintCancelledPrintsNothingAndOkStretchesTheBoardOverThePage) {
+TEST_F(Tools, PrintCancelledPrintsNothingAndOkPrintsTheBoard) {
   palko& p = Start();
   ds& b = board::Board();
   b.SetClientSize(120 * 15, 90 * 15);
@@ -290,8 +290,42 @@ TEST_F(Tools, PrintCancelledPrintsNothingAndOkStretchesTheBoardOverThePage) {
   EXPECT_EQ(printer.copies, 2);
   ASSERT_EQ(printer.documents.size(), 1);
   ASSERT_EQ(printer.documents[0].size(), 1);
-  EXPECT_EQ(printer.documents[0][0].rect, QRectF(0, 0, printer.width, printer.height));
   EXPECT_EQ(printer.documents[0][0].picture, b.image());
+}
+
+// The board printed whole with its shape: across an A4 page when wider than tall, as large
+// as the page allows and centred; a tall board on an upright page.
+TEST_F(Tools, PrintKeepsTheBoardsShapeCentredOnThePage) {
+  palko& p = Start();
+  ds& b = board::Board();
+  const double a4Long = 16838, a4Short = 11906;  // twips
+  const struct {
+    int w, h;
+    bool landscape;
+    QRectF place;  // twips on the page
+  } cases[] = {
+      // 1920 x 1059 across 16838 x 11906: the width fills the page, the height is
+      // 16838 * 1059 / 1920 and the rest is split above and below.
+      {1920, 1059, true, QRectF(0, (a4Short - a4Long * 1059 / 1920) / 2, a4Long, a4Long * 1059 / 1920)},
+      // 300 x 600 upright on 11906 x 16838: the height limits it, to 16838 / 2 wide.
+      {300, 600, false, QRectF((a4Short - a4Long / 2) / 2, 0, a4Long / 2, a4Long)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.w);
+    printer.landscape = false;
+    printer.width = a4Short;
+    printer.height = a4Long;
+    b.SetClientSize(c.w * 15, c.h * 15);
+    dialogs.printers = {services::PrinterAnswer{1, {}}};
+    ClickTool(p, 11);
+    ASSERT_FALSE(printer.documents.isEmpty());
+    EXPECT_EQ(printer.landscape, c.landscape);
+    const QRectF got = printer.documents.back()[0].rect;
+    EXPECT_NEAR(got.x(), c.place.x(), 1e-6);
+    EXPECT_NEAR(got.y(), c.place.y(), 1e-6);
+    EXPECT_NEAR(got.width(), c.place.width(), 1e-6);
+    EXPECT_NEAR(got.height(), c.place.height(), 1e-6);
+  }
 }
 
 TEST_F(Tools, TwoCopiesPrintTwoPagesOfTheBoardIntoAPdf) {
@@ -317,6 +351,14 @@ TEST_F(Tools, TwoCopiesPrintTwoPagesOfTheBoardIntoAPdf) {
   ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
   const QStringList pages = QDir(dir.path()).entryList({"page*.png"});
   ASSERT_EQ(pages.size(), 2) << pages.join(",").toStdString();
+  // The board is twice as wide as tall: a landscape page, the picture in its shape.
+  const QImage first(QDir(dir.path()).filePath(pages[0]));
+  EXPECT_GT(first.width(), first.height());
+  QRect ink;
+  for (int y = 0; y < first.height(); ++y)
+    for (int x = 0; x < first.width(); ++x)
+      if (first.pixelColor(x, y).blue() < 128) ink |= QRect(x, y, 1, 1);  // the red half
+  EXPECT_NEAR(double(ink.width()) / ink.height(), 1.0, 0.05) << "the red half is square on the board";
   for (const QString& name : pages) {
     const QImage page(QDir(dir.path()).filePath(name));
     ASSERT_FALSE(page.isNull());
@@ -327,6 +369,39 @@ TEST_F(Tools, TwoCopiesPrintTwoPagesOfTheBoardIntoAPdf) {
     EXPECT_GT(right.blue(), 200) << name.toStdString();
     EXPECT_GT(right.green(), 200) << name.toStdString();
   }
+}
+
+TEST_F(Tools, AFullHdBoardPrintsToOneLandscapePageInItsShape) {
+  ASSERT_FALSE(QStandardPaths::findExecutable("pdftoppm").isEmpty()) << "pdftoppm (poppler-utils) is needed";
+  QTemporaryDir dir;
+  const QString pdf = QDir(dir.path()).filePath("board.pdf");
+  services::QtPrinter pdfPrinter;
+  pdfPrinter.SetOutputPdf(pdf);
+  services::SetPrinter(&pdfPrinter);
+  palko& p = Start();
+  ds& b = board::Board();
+  b.SetClientSize(1920 * 15, 1059 * 15);
+  b.setBackColor(0);  // black, to find the picture on the white paper
+  dialogs.printers = {services::PrinterAnswer{1, {}}};
+  ClickTool(p, 11);
+  services::SetPrinter(&printer);
+
+  QProcess render;
+  render.start("pdftoppm", {"-r", "72", "-png", pdf, QDir(dir.path()).filePath("page")});
+  ASSERT_TRUE(render.waitForFinished(30000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  const QStringList pages = QDir(dir.path()).entryList({"page*.png"});
+  ASSERT_EQ(pages.size(), 1) << pages.join(",").toStdString();
+  const QImage page(QDir(dir.path()).filePath(pages[0]));
+  EXPECT_GT(page.width(), page.height());
+  QRect ink;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y).lightness() < 128) ink |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_NEAR((double(ink.width()) / ink.height()) / (1920.0 / 1059.0), 1.0, 0.01);
+  // Centred: as much paper above the picture as below it.
+  EXPECT_NEAR(ink.top(), page.height() - 1 - ink.bottom(), 2);
 }
 
 TEST_F(Tools, OpenAStampSetsTheFlagsEvenForAFileThatIsNoPicture) {
