@@ -72,6 +72,7 @@ hnd1::hnd1() : SequenceWindow(QStringLiteral("hnd1")) {
     use(mathFont, kAqua);
     forms::TextBox* e = AddExponent(base, name, "");
     e->setLocked(true);
+    e->setFocusPolicy(Qt::NoFocus);
     row.Skip(e->Width());
     return e;
   };
@@ -79,6 +80,8 @@ hnd1::hnd1() : SequenceWindow(QStringLiteral("hnd1")) {
     use(mathFont, kGreen);
     forms::TextBox* b = Number(row, name, "", width, top);
     b->setLocked(true);
+    // Written only by the steps: focus left there would show a selected number on the board.
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
   };
 
