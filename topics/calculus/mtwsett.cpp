@@ -20,20 +20,7 @@ constexpr double kFirstRow = 3250, kFractionStep = 1600, kHalf = QuadraticRateWi
 forms::Line* mtwsett::AddOverH(Row& r, double middle, const char* bar, const std::function<void(Row&)>& numerator) {
   r.top = middle - kHalf;
   Head(r, U8("م"));
-  Row top{RowCursor(r.at.Right() - 60), middle - 2 * kHalf - 60, {}};
-  const double right = top.at.Right();
-  numerator(top);
-  const double left = top.at.Right();
-  r.controls.insert(r.controls.end(), top.controls.begin(), top.controls.end());
-  forms::Line* line = AddLine(bar, left, middle, right, middle);
-  line->setBorderWidth(2);
-  r.controls.push_back(line);
-  Row under{RowCursor(right), middle + 60, {}};
-  forms::Label* h = Word(under, U8("هـ"));
-  h->Move((left + right - h->Width()) / 2, h->Top(), h->Width(), h->Height());
-  r.controls.push_back(h);
-  r.at = RowCursor(left - 60);
-  return line;
+  return Over(r, numerator, [this](Row& under) { Word(under, U8("هـ")); }, bar);
 }
 
 mtwsett::Cancelled mtwsett::AddCancelled(Row& r, bool bracketedValues) {

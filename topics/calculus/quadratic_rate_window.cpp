@@ -1,10 +1,6 @@
 #include "topics/calculus/quadratic_rate_window.h"
 
-#include <QFontMetrics>
-#include <algorithm>
-
 #include "platform/basic.h"
-#include "platform/forms/twips.h"
 #include "platform/settings.h"
 #include "topics/common/boxes.h"
 
@@ -15,18 +11,16 @@ namespace {
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
 constexpr platform::Colour kNavy = platform::RGB(0, 0, 128);
-constexpr double kScale = QuadraticRateWindow::kSolutionSize / 28;
-constexpr double kSolutionSign = kSign * kScale;
-constexpr double kSolutionBracket = kBracket * kScale;
 
 }  // namespace
 
 QuadraticRateWindow::QuadraticRateWindow(const QString& name, const QString& question, const QString& randomName,
                                          const QString& solveName)
-    : TopicWindow(name, platform::DedicationCaption()) {
+    : WorkedRowsWindow(name, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
+                              "Label9", "Label10", "Label51", "Label102", "Label103", "Label104", "Text1", "Text2",
+                              "Text3", "Text24", "Text25", "Text26", "Text27", "Text28", "Text29", "Text30",
+                              "Text31", "Text32", "Text33", "Line1", "Line2", "Line3", "Line4"}) {
   setBackColor(platform::SystemColour(platform::kWindowText));
-  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 51, 102, 103, 104}) reserved_.insert(QString("Label%1").arg(i));
-  for (int i : {1, 2, 3, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}) reserved_.insert(QString("Text%1").arg(i));
 
   // The question, white on navy: the function on the first line, the interval below it.
   look.back = kNavy;
@@ -162,73 +156,6 @@ bool QuadraticRateWindow::NoLinearTerm() const { return topics::TextIs(Text2, "0
 QString QuadraticRateWindow::Opposite(const QString& sign) { return sign == "+" ? "-" : "+"; }
 
 // ---------------------------------------------------------------- row pieces
-
-QString QuadraticRateWindow::NextName(bool label) {
-  for (;;) {
-    const QString n = label ? QString("Label%1").arg(labelNo_++) : QString("Text%1").arg(textNo_++);
-    if (reserved_.insert(n).second) return n;
-  }
-}
-
-forms::Label* QuadraticRateWindow::Word(Row& r, const QString& text, const char* name) {
-  const QFontMetrics fm(forms::QtFontOf(look.font));
-  const int px = std::max(fm.horizontalAdvance(text), fm.boundingRect(text).width()) + 6;
-  const double width = forms::PixelsToTwips(px);
-  auto* l = AddLabel(name ? QString(name) : NextName(true), text, r.at.Next(width), r.top, width, kSolutionRow);
-  r.controls.push_back(l);
-  return l;
-}
-
-forms::Label* QuadraticRateWindow::Sign(Row& r, const QString& text, const char* name) {
-  if (name) reserved_.insert(name);
-  auto* l = AddGlyph(name ? QString(name) : NextName(true), text, r.at.Next(kSolutionSign), r.top, kSolutionSign,
-                     kSolutionRow);
-  r.controls.push_back(l);
-  return l;
-}
-
-forms::Label* QuadraticRateWindow::Bracket(Row& r, const QString& text) {
-  auto* l = AddTallBracket(NextName(true), text, r.at.Next(kSolutionBracket), r.top - 120, kSolutionBracket,
-                           kSolutionRow + 240);
-  r.controls.push_back(l);
-  return l;
-}
-
-forms::TextBox* QuadraticRateWindow::Box(Row& r, const QString& text, double width, const char* name) {
-  auto* b = AddBox(name ? QString(name) : NextName(false), text, r.at.Next(width), r.top, width, kSolutionRow);
-  b->setRightToLeft(false);
-  r.controls.push_back(b);
-  return b;
-}
-
-forms::TextBox* QuadraticRateWindow::Power(Row& r, forms::Control* base, const QString& text, const char* name) {
-  auto* e = AddExponent(base, name ? QString(name) : NextName(false), text);
-  e->setRightToLeft(false);
-  r.at.Skip(e->Width());
-  r.controls.push_back(e);
-  return e;
-}
-
-forms::TextBox* QuadraticRateWindow::Bracketed(Row& r, double width, const char* name) {
-  Bracket(r, ")");
-  forms::TextBox* b = Box(r, QString(), width, name);
-  Bracket(r, "(");
-  return b;
-}
-
-forms::TextBox* QuadraticRateWindow::Head(Row& r, const QString& letter, const char* boxName) {
-  Word(r, letter);
-  forms::TextBox* arg = nullptr;
-  if (boxName) {
-    arg = Bracketed(r, kNumberWidth, boxName);
-  } else {
-    Bracket(r, ")");
-    Word(r, U8("س"));
-    Bracket(r, "(");
-  }
-  Sign(r, "=");
-  return arg;
-}
 
 QuadraticRateWindow::Substituted QuadraticRateWindow::AddSubstituted(Row& r, platform::Colour first,
                                                                       platform::Colour second) {

@@ -2,33 +2,24 @@
 
 // The question that the change window and the average-rate window share: f(x) = ±x² ± b·x
 // ± c from x1 to x2, its sign labels, box rules and generator; and the two worked rows
-// both windows write out, f substituted and f expanded. Each window lays out its own rows
-// with the row pieces below.
+// both windows write out, f substituted and f expanded. Each window lays out its own rows.
 
 #include <QString>
 #include <functional>
-#include <set>
 #include <vector>
 
 #include "platform/forms/controls.h"
 #include "topics/calculus/calculus_look.h"
+#include "topics/calculus/worked_rows.h"
 #include "topics/common/exercise.h"
 #include "topics/common/topic_window.h"
 
 namespace topics::calculus {
 
-class QuadraticRateWindow : public topics::TopicWindow {
+class QuadraticRateWindow : public WorkedRowsWindow {
   Q_OBJECT
 
  public:
-  // Boxes of the solution: a number the window computes, a copy of b or c, the fixed 2.
-  static constexpr double kNumberWidth = 900;
-  static constexpr double kCopyWidth = 650;
-  static constexpr double kTwoWidth = 450;
-  // The solution's rows stand in a smaller size than the question, so the longest fits.
-  static constexpr double kSolutionSize = 20;
-  static constexpr double kSolutionRow = kRow * kSolutionSize / 28;
-
   // The question, in its frame.
   forms::Frame* Frame1;
   forms::Shape *Shape1, *Shape2;
@@ -68,26 +59,6 @@ class QuadraticRateWindow : public topics::TopicWindow {
   // Back to the question and one short notice: no earlier solution stays as if current.
   void Refuse(const QString& notice);
 
-  // ---------------------------------------------------------------- row pieces
-
-  // One row of the solution, placed from its right edge leftwards in the solution's size.
-  struct Row {
-    RowCursor at;
-    double top;
-    std::vector<forms::Control*> controls;
-  };
-  Row StartRow(double top) const { return Row{RowCursor(kRight - 200), top, {}}; }
-  forms::Label* Word(Row& r, const QString& text, const char* name = nullptr);
-  forms::Label* Sign(Row& r, const QString& text, const char* name = nullptr);
-  forms::Label* Bracket(Row& r, const QString& text);
-  forms::TextBox* Box(Row& r, const QString& text, double width, const char* name = nullptr);
-  forms::TextBox* Power(Row& r, forms::Control* base, const QString& text = QStringLiteral("2"),
-                        const char* name = nullptr);
-  // A number box in brackets: ")" box "(".
-  forms::TextBox* Bracketed(Row& r, double width, const char* name);
-  // The head letter(arg) =, the argument a letter; or a box when boxName is given.
-  forms::TextBox* Head(Row& r, const QString& letter, const char* boxName = nullptr);
-
   // f(x + h) − f(x) with f substituted, the subtracted part in brackets.
   struct Substituted {
     forms::Label *lead, *s1, *s0, *innerS2, *innerS1, *innerS0, *minus;
@@ -121,10 +92,6 @@ class QuadraticRateWindow : public topics::TopicWindow {
   bool NoLinearTerm() const;
   static QString Opposite(const QString& sign);
 
- private:
-  QString NextName(bool label);
-  std::set<QString> reserved_;
-  int labelNo_ = 11, textNo_ = 4;
 };
 
 }  // namespace topics::calculus
