@@ -1,4 +1,4 @@
-// The limit and tangent-slope windows in the topics list: their list texts under the
+// The limit, tangent-slope and rate windows in the topics list: their list texts under the
 // calculus heading in the order of their topics, each opening its window.
 
 #include <gtest/gtest.h>
@@ -43,7 +43,11 @@ TEST(CalculusCatalog, LimitAndSlopeWindowsOpenFromTheList) {
                 {"kesmah", "ميل المماس لخارج قسمة دالتين"},
                 {"anm", "اوجد النقط الواقعة على ... ميل المماس معلوم", "اوجد النقط الواقعة على ... ميل المماس معلوم",
                  Qt::LeftToRight, platform::ResolveColour(platform::SystemColour(platform::kDesktop)), false},
-                {"aaab", "أوجد أ ، ب", "أوجد أ ، ب", Qt::RightToLeft, platform::RGB(0, 0, 0), false}};
+                {"aaab", "أوجد أ ، ب", "أوجد أ ، ب", Qt::RightToLeft, platform::RGB(0, 0, 0), false},
+
+                {"dalehtgh", "التغير فى الدالة"},
+                {"mtwsett", "متوسط التغير"},
+                {"mtkesmh", "متوسط التغير لدالة كسرية"}};
     ASSERT_GE(column.size(), std::size(want));
     list.Show();
     for (size_t i = 0; i < std::size(want); ++i) {

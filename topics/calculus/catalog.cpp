@@ -2,6 +2,7 @@
 #include "topics/calculus/anm.h"
 #include "topics/calculus/dalehtgh.h"
 #include "topics/calculus/kesmah.h"
+#include "topics/calculus/mtkesmh.h"
 #include "topics/calculus/mtwsett.h"
 #include "topics/calculus/mylmmaas.h"
 #include "topics/calculus/nkano.h"
@@ -33,6 +34,8 @@ void RegisterCalculusWindows(TopicRegistry& registry) {
   // Its Solve hands nothing over.
   registry.Add("mtwsett", CalculusSubject(), QString::fromUtf8("متوسط التغير"), [] { return new mtwsett; },
                SolveScript().Click("Command7").NeverHandsOver());
+  registry.Add("mtkesmh", CalculusSubject(), QString::fromUtf8("متوسط التغير لدالة كسرية"), [] { return new mtkesmh; },
+               SolveScript().Click("Command1"));
 }
 
 }  // namespace topics

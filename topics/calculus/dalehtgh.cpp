@@ -21,23 +21,13 @@ dalehtgh::dalehtgh()
                           QStringLiteral("Command2"), QStringLiteral("Command1")) {
   Command2 = randomButton;
   Command1 = solveButton;
-  const QString x = U8("س"), h = U8("هـ"), t = U8("ت"), f = U8("د");
+  const QString x = U8("س"), h = U8("هـ"), t = U8("ت");
 
   // t(x) = f(x + h) − f(x)
   look.fore = kWhite;
   Row r1 = StartRow(kFirstRow);
   Head(r1, t);
-  Word(r1, f);
-  Bracket(r1, ")");
-  Word(r1, x);
-  Sign(r1, "+");
-  Word(r1, h);
-  Bracket(r1, "(");
-  Sign(r1, "-");
-  Word(r1, f);
-  Bracket(r1, ")");
-  Word(r1, x);
-  Bracket(r1, "(");
+  Difference(r1);
 
   // f substituted.
   look.fore = kYellow;

@@ -50,25 +50,13 @@ mtwsett::mtwsett()
                           QStringLiteral("Command6"), QStringLiteral("Command7")) {
   Command6 = randomButton;
   Command7 = solveButton;
-  const QString x = U8("س"), h = U8("هـ"), f = U8("د");
+  const QString h = U8("هـ");
   const double m1 = kFirstRow + 2 * kHalf + 60;
 
   // m(x) = (f(x + h) − f(x)) / h
   look.fore = kWhite;
   Row r1 = StartRow(0);
-  Line1 = AddOverH(r1, m1, "Line1", [&](Row& n) {
-    Word(n, f);
-    Bracket(n, ")");
-    Word(n, x);
-    Sign(n, "+");
-    Word(n, h);
-    Bracket(n, "(");
-    Sign(n, "-");
-    Word(n, f);
-    Bracket(n, ")");
-    Word(n, x);
-    Bracket(n, "(");
-  });
+  Line1 = AddOverH(r1, m1, "Line1", [&](Row& n) { Difference(n); });
 
   // f substituted.
   look.fore = kCyan;

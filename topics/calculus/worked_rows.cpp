@@ -47,9 +47,9 @@ forms::Label* WorkedRowsWindow::Sign(Row& r, const QString& text, const char* na
 }
 
 forms::Label* WorkedRowsWindow::Bracket(Row& r, const QString& text, bool overFraction) {
-  const double height = overFraction ? 2 * kSolutionRow + 4 * kGap + 240 : kSolutionRow + 240;
-  const double width = overFraction ? 1.6 * kSolutionBracket : kSolutionBracket;
-  const double top = overFraction ? r.top - kSolutionRow / 2 - 2 * kGap - 120 : r.top - 120;
+  const double height = overFraction ? 2 * kSolutionRow + 2 * kGap : kSolutionRow + 240;
+  const double width = overFraction ? 2.6 * kSolutionBracket : kSolutionBracket;
+  const double top = overFraction ? r.top - kSolutionRow / 2 - kGap : r.top - 120;
   auto* l = AddTallBracket(NextName("Label", labelNo_), text, r.at.Next(width), top, width, height);
   r.controls.push_back(l);
   return l;
@@ -90,6 +90,21 @@ forms::TextBox* WorkedRowsWindow::Head(Row& r, const QString& letter, const char
   }
   Sign(r, "=");
   return arg;
+}
+
+void WorkedRowsWindow::Difference(Row& r) {
+  const QString f = QString::fromUtf8("د"), x = QString::fromUtf8("س");
+  Word(r, f);
+  Bracket(r, ")");
+  Word(r, x);
+  Sign(r, "+");
+  Word(r, QString::fromUtf8("هـ"));
+  Bracket(r, "(");
+  Sign(r, "-");
+  Word(r, f);
+  Bracket(r, ")");
+  Word(r, x);
+  Bracket(r, "(");
 }
 
 forms::Line* WorkedRowsWindow::Over(Row& r, const std::function<void(Row&)>& over,

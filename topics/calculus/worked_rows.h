@@ -50,6 +50,8 @@ class WorkedRowsWindow : public topics::TopicWindow {
   forms::TextBox* Bracketed(Row& r, double width, const char* name = nullptr);
   // The head letter(arg) =, the argument "س"; or a box when boxName is given.
   forms::TextBox* Head(Row& r, const QString& letter, const char* boxName = nullptr);
+  // f(x + h) − f(x), in letters.
+  void Difference(Row& r);
   // A fraction at the row's place: `over` lays out the numerator above the middle line and
   // `under` the denominator below it, the narrower centred on the wider, the bar between.
   forms::Line* Over(Row& r, const std::function<void(Row&)>& over, const std::function<void(Row&)>& under,
