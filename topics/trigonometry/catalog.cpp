@@ -1,4 +1,5 @@
 #include "topics/common/registry.h"
+#include "topics/trigonometry/atkmwm.h"
 #include "topics/trigonometry/hel1.h"
 #include "topics/trigonometry/hel2.h"
 #include "topics/trigonometry/hel3.h"
@@ -17,6 +18,8 @@ void RegisterTrigonometryWindows(TopicRegistry& registry) {
   registry.Add("hel3", TrigonometrySubject(),
                QString::fromUtf8("حل المثلث بمعلومية ضلعين والزاوية المحصورة بينهما"), [] { return new hel3; },
                SolveScript().Click("Command1"));
+  registry.Add("atkmwm", TrigonometrySubject(), QString::fromUtf8("قطرا متوازى الاضلاع ومساحته"),
+               [] { return new atkmwm; }, SolveScript().Click("Command1"));
 }
 
 }  // namespace topics

@@ -182,97 +182,24 @@ void hel1::LayOutThirdAngle(double top) {
 }
 
 void hel1::LayOutRatios(double top) {
-  const double middle = top + kRow / 2 + 30;
-  const double below = top + kRow + 60;
-  const double barY = top + kRow + 30;
-  constexpr double kFraction = 2300;
-  trig::RowCursor r(kRight - 300);
-  look.font = topics::ArabicBold(20, QStringLiteral("Arial"));
-  // One fraction: a numerator over "جا" and an angle box.
-  auto fraction = [&](const char* numeratorName, bool letter, const char* barName, const char* sineName,
-                      const char* angleName, forms::Control** numerator, forms::Line** bar, forms::Label** sine,
-                      forms::TextBox** angle) {
-    const double left = r.Next(kFraction);
-    look.fore = trig::kWhite;
-    if (letter) {
-      *numerator = Hidden(AddLabel(numeratorName, "", left + (kFraction - 600) / 2, top, 600, kRow));
-    } else {
-      *numerator = Hidden(AddBox(numeratorName, "", left + (kFraction - 1300) / 2, top, 1300, kRow));
-    }
-    *bar = Hidden(AddLine(barName, left, barY, left + kFraction, barY));
-    look.font = topics::ArabicBold(20);
-    *sine = Hidden(AddLabel(sineName, U8("جا"), left + kFraction - 750, below, 700, kRow));
-    look.font = topics::ArabicBold(20, QStringLiteral("Arial"));
-    *angle = Hidden(AddBox(angleName, "", left, below, kFraction - 800, kRow));
-  };
-  forms::Control *x, *given, *y;
-  fraction("Label19", true, "Line5", "Label18", "Text12", &x, &Line5, &Label18, &Text12);
-  Label17 = Hidden(AddGlyph("Label17", "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
-  fraction("Text10", false, "Line6", "Label16", "Text11", &given, &Line6, &Label16, &Text11);
-  Label28 = Hidden(AddGlyph("Label28", "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
-  fraction("Label29", true, "Line24", "Label27", "Text17", &y, &Line24, &Label27, &Text17);
-  Label19 = static_cast<forms::Label*>(x);
-  Text10 = static_cast<forms::TextBox*>(given);
-  Label29 = static_cast<forms::Label*>(y);
+  const trig::RatioRow r = AddRatioRow(kRight - 300, top);
+  Label19 = r.Label19, Label18 = r.Label18, Label17 = r.Label17, Label16 = r.Label16, Label28 = r.Label28;
+  Label29 = r.Label29, Label27 = r.Label27, Text12 = r.Text12, Text10 = r.Text10, Text11 = r.Text11;
+  Text17 = r.Text17, Line5 = r.Line5, Line6 = r.Line6, Line24 = r.Line24;
   look.fore = trig::kCyan;
   Line33 = Hidden(AddLine("Line33", Label19->Left() + 60, top + 260, Label19->Left() + 210, top + 80));
   Line34 = Hidden(AddLine("Line34", Label29->Left() + 60, top + 260, Label29->Left() + 210, top + 80));
 }
 
 void hel1::LayOutSides(double top) {
-  struct Names {
-    const char *letter, *frame, *stroke, *equals, *given, *crossA, *crossB, *sineUp, *angleUp, *bar, *sineDown,
-        *angleDown, *equals2, *value;
-  };
-  const Names rows[2] = {
-      {"Label23", "Shape1", "Line35", "Label21", "Text15", "Line8", "Line9", "Label22", "Text14", "Line7", "Label20",
-       "Text13", "Label24", "Text16"},
-      {"Label31", "Shape2", "Line36", "Label33", "Text21", "Line10", "Line11", "Label32", "Text22", "Line12",
-       "Label34", "Text23", "Label35", "Text20"},
-  };
-  for (int i = 0; i < 2; ++i) {
-    const Names& n = rows[i];
-    const double middle = top + kRow / 2 + 30;
-    trig::RowCursor r(kRight - 300);
-    look.font = topics::ArabicBold(20, QStringLiteral("Arial"));
-    look.fore = trig::kWhite;
-    const double left = r.Next(700);
-    auto* letter = Hidden(AddLabel(n.letter, "", left, middle, 700, kRow));
-    look.fore = trig::kLightGreen;
-    auto* frame = Hidden(AddShape(n.frame, forms::kShapeRectangle, left - 30, middle - 30, 760, kRow + 60));
-    look.fore = trig::kCyan;
-    auto* stroke = Hidden(AddLine(n.stroke, left + 80, middle + 260, left + 230, middle + 80));
-    look.fore = trig::kWhite;
-    auto* equals = Hidden(AddGlyph(n.equals, "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
-    const double numeratorRight = r.Right();
-    auto* given = Hidden(AddBox(n.given, "", r.Next(1300), top, 1300, kRow));
-    const double crossX = r.Next(kExponentWidth) + kExponentWidth / 2;
-    auto [crossA, crossB] = AddCross(n.crossA, n.crossB, crossX, top + kRow / 2);
-    look.font = topics::ArabicBold(20);
-    auto* sineUp = Hidden(AddLabel(n.sineUp, U8("جا"), r.Next(700), top, 700, kRow));
-    look.font = topics::ArabicBold(20, QStringLiteral("Arial"));
-    auto* angleUp = Hidden(AddBox(n.angleUp, "", r.Next(1400), top, 1400, kRow));
-    const double numeratorLeft = r.Right();
-    auto* bar = Hidden(AddLine(n.bar, numeratorLeft, top + kRow + 30, numeratorRight, top + kRow + 30));
-    const double downLeft = (numeratorLeft + numeratorRight) / 2 - 1050;
-    look.font = topics::ArabicBold(20);
-    auto* sineDown = Hidden(AddLabel(n.sineDown, U8("جا"), downLeft + 1400, top + kRow + 60, 700, kRow));
-    look.font = topics::ArabicBold(20, QStringLiteral("Arial"));
-    auto* angleDown = Hidden(AddBox(n.angleDown, "", downLeft, top + kRow + 60, 1400, kRow));
-    auto* equals2 = Hidden(AddGlyph(n.equals2, "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
-    look.fore = trig::kYellow;
-    auto* value = Hidden(AddBox(n.value, "", r.Next(1500), middle, 1500, kRow));
-    if (i == 0) {
-      std::tie(Label23, Shape1, Line35, Label21, Text15, Line8, Line9, Label22, Text14, Line7, Label20, Text13,
-               Label24, Text16) = std::tie(letter, frame, stroke, equals, given, crossA, crossB, sineUp, angleUp,
-                                           bar, sineDown, angleDown, equals2, value);
-    } else {
-      std::tie(Label31, Shape2, Line36, Label33, Text21, Line10, Line11, Label32, Text22, Line12, Label34, Text23,
-               Label35, Text20) = std::tie(letter, frame, stroke, equals, given, crossA, crossB, sineUp, angleUp,
-                                           bar, sineDown, angleDown, equals2, value);
-    }
-    top += 2 * kRow + 400;
-  }
+  const trig::SideRow x = AddSideRow(trig::kFirstSideRow, kRight - 300, top);
+  std::tie(Label23, Shape1, Line35, Label21, Text15, Line8, Line9, Label22, Text14, Line7, Label20, Text13, Label24,
+           Text16) = std::tie(x.letter, x.frame, x.stroke, x.equals, x.given, x.crossA, x.crossB, x.sineUp, x.angleUp,
+                              x.bar, x.sineDown, x.angleDown, x.equals2, x.value);
+  const trig::SideRow y = AddSideRow(trig::kSecondSideRow, kRight - 300, top + 2 * kRow + 400);
+  std::tie(Label31, Shape2, Line36, Label33, Text21, Line10, Line11, Label32, Text22, Line12, Label34, Text23, Label35,
+           Text20) = std::tie(y.letter, y.frame, y.stroke, y.equals, y.given, y.crossA, y.crossB, y.sineUp, y.angleUp,
+                              y.bar, y.sineDown, y.angleDown, y.equals2, y.value);
 }
 
 void hel1::LayOutLastRows(double top) {

@@ -179,8 +179,10 @@ forms::CommandButton* SolverWindow::AddFourth(double left, double top, double wi
 }
 
 std::vector<forms::Control*> AreaRow::Controls() const {
-  return {title, equals, one, bar, two, cross1a, cross1b, first, cross2a, cross2b, second, cross3a, cross3b,
-          sine, angle, equals2, value};
+  std::vector<forms::Control*> all{title, equals, one, bar, two, cross1a, cross1b, first, cross2a, cross2b,
+                                   second, cross3a, cross3b, sine, angle, equals2, value};
+  if (four) all.insert(all.end(), {four, cross0a, cross0b});
+  return all;
 }
 
 std::pair<forms::Line*, forms::Line*> SolverWindow::AddCross(const char* first, const char* second, double x,
@@ -202,7 +204,7 @@ forms::Label* SolverWindow::AddSquare(const char* name, RowCursor& row, double t
 }
 
 AreaRow SolverWindow::AddAreaRow(double right, double top, const char* firstName, const char* secondName,
-                                 platform::Colour factors) {
+                                 platform::Colour factors, const AreaRowSpec& spec) {
   AreaRow r;
   const double middle = top + kRow / 2 + 30;
   const double crossY = middle + kRow / 2;
@@ -212,10 +214,14 @@ AreaRow SolverWindow::AddAreaRow(double right, double top, const char* firstName
   };
   look.font = ArabicBold(20);
   look.fore = kRed;
-  r.title = Hidden(AddLabel("Label38", QString::fromUtf8("مساحة المثلث"), a.Next(3000), middle, 3000, kRow));
+  r.title = Hidden(AddLabel("Label38", spec.title, a.Next(spec.titleWidth), middle, spec.titleWidth, kRow));
   look.font = ArabicBold(20, QStringLiteral("Arial"));
   look.fore = kWhite;
-  r.equals = Hidden(AddGlyph("Label10", "=", a.Next(kSignWidth), middle, kSignWidth, kRow));
+  r.equals = Hidden(AddGlyph(spec.equalsName, "=", a.Next(kSignWidth), middle, kSignWidth, kRow));
+  if (spec.fourName) {
+    r.four = Hidden(AddBox(spec.fourName, "4", a.Next(500), middle, 500, kRow));
+    std::tie(r.cross0a, r.cross0b) = cross(spec.fourCrossA, spec.fourCrossB);
+  }
   const double half = a.Next(500);
   r.one = Hidden(AddBox("Text25", "1", half, top, 500, kRow));
   r.bar = Hidden(AddLine("Line31", half, top + kRow + 30, half + 500, top + kRow + 30));
@@ -234,6 +240,82 @@ AreaRow SolverWindow::AddAreaRow(double right, double top, const char* firstName
   r.equals2 = Hidden(AddGlyph("Label40", "=", a.Next(kSignWidth), middle, kSignWidth, kRow));
   r.value = Hidden(AddBox("Text30", "", a.Next(2000), middle, 2000, kRow));
   return r;
+}
+
+RatioRow SolverWindow::AddRatioRow(double right, double top, double letterWidth, double letterHeight) {
+  const double middle = top + kRow / 2 + 30;
+  const double below = top + kRow + 60;
+  const double barY = top + kRow + 30;
+  constexpr double kFraction = 2300;
+  RowCursor r(right);
+  RatioRow row{};
+  look.font = ArabicBold(20, QStringLiteral("Arial"));
+  // One fraction: a numerator over "جا" and an angle box.
+  auto fraction = [&](const char* numeratorName, bool letter, const char* barName, const char* sineName,
+                      const char* angleName, forms::Control** numerator, forms::Line** bar, forms::Label** sine,
+                      forms::TextBox** angle) {
+    const double left = r.Next(kFraction);
+    look.fore = kWhite;
+    if (letter) {
+      *numerator = Hidden(AddLabel(numeratorName, "", left + (kFraction - letterWidth) / 2,
+                                   top + kRow - letterHeight, letterWidth, letterHeight));
+    } else {
+      *numerator = Hidden(AddBox(numeratorName, "", left + (kFraction - 1300) / 2, top, 1300, kRow));
+    }
+    *bar = Hidden(AddLine(barName, left, barY, left + kFraction, barY));
+    look.font = ArabicBold(20);
+    *sine = Hidden(AddLabel(sineName, U8("جا"), left + kFraction - 750, below, 700, kRow));
+    look.font = ArabicBold(20, QStringLiteral("Arial"));
+    *angle = Hidden(AddBox(angleName, "", left, below, kFraction - 800, kRow));
+  };
+  forms::Control *x, *given, *y;
+  fraction("Label19", true, "Line5", "Label18", "Text12", &x, &row.Line5, &row.Label18, &row.Text12);
+  row.Label17 = Hidden(AddGlyph("Label17", "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
+  fraction("Text10", false, "Line6", "Label16", "Text11", &given, &row.Line6, &row.Label16, &row.Text11);
+  row.Label28 = Hidden(AddGlyph("Label28", "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
+  fraction("Label29", true, "Line24", "Label27", "Text17", &y, &row.Line24, &row.Label27, &row.Text17);
+  row.Label19 = static_cast<forms::Label*>(x);
+  row.Text10 = static_cast<forms::TextBox*>(given);
+  row.Label29 = static_cast<forms::Label*>(y);
+  return row;
+}
+
+SideRow SolverWindow::AddSideRow(const SideRowNames& n, double right, double top, double letterWidth,
+                                 double letterHeight) {
+  SideRow s{};
+  const double middle = top + kRow / 2 + 30;
+  RowCursor r(right);
+  look.font = ArabicBold(20, QStringLiteral("Arial"));
+  look.fore = kWhite;
+  const double left = r.Next(letterWidth);
+  const double letterTop = middle + (kRow - letterHeight) / 2;
+  s.letter = Hidden(AddLabel(n.letter, "", left, letterTop, letterWidth, letterHeight));
+  look.fore = kLightGreen;
+  s.frame = Hidden(AddShape(n.frame, forms::kShapeRectangle, left - 30, letterTop - 30, letterWidth + 60,
+                            letterHeight + 60));
+  look.fore = kCyan;
+  if (n.stroke) s.stroke = Hidden(AddLine(n.stroke, left + 80, middle + 260, left + 230, middle + 80));
+  look.fore = kWhite;
+  s.equals = Hidden(AddGlyph(n.equals, "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
+  const double numeratorRight = r.Right();
+  s.given = Hidden(AddBox(n.given, "", r.Next(1300), top, 1300, kRow));
+  const double crossX = r.Next(kExponentWidth) + kExponentWidth / 2;
+  std::tie(s.crossA, s.crossB) = AddCross(n.crossA, n.crossB, crossX, top + kRow / 2);
+  look.font = ArabicBold(20);
+  s.sineUp = Hidden(AddLabel(n.sineUp, U8("جا"), r.Next(700), top, 700, kRow));
+  look.font = ArabicBold(20, QStringLiteral("Arial"));
+  s.angleUp = Hidden(AddBox(n.angleUp, "", r.Next(1400), top, 1400, kRow));
+  const double numeratorLeft = r.Right();
+  s.bar = Hidden(AddLine(n.bar, numeratorLeft, top + kRow + 30, numeratorRight, top + kRow + 30));
+  const double downLeft = (numeratorLeft + numeratorRight) / 2 - 1050;
+  look.font = ArabicBold(20);
+  s.sineDown = Hidden(AddLabel(n.sineDown, U8("جا"), downLeft + 1400, top + kRow + 60, 700, kRow));
+  look.font = ArabicBold(20, QStringLiteral("Arial"));
+  s.angleDown = Hidden(AddBox(n.angleDown, "", downLeft, top + kRow + 60, 1400, kRow));
+  s.equals2 = Hidden(AddGlyph(n.equals2, "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
+  look.fore = kYellow;
+  s.value = Hidden(AddBox(n.value, "", r.Next(1500), middle, 1500, kRow));
+  return s;
 }
 
 }  // namespace topics::trig

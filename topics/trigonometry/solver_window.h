@@ -77,9 +77,19 @@ struct RatioColours {
 };
 void ColourRatios(const RatioColours& table, int Button);
 
-// The area row: "مساحة المثلث" = ½ × first × second × "جا" angle = value.
+// The area row: "مساحة المثلث" = ½ × first × second × "جا" angle = value; a parallelogram's
+// row puts a factor "4" before the half.
+struct AreaRowSpec {
+  QString title = QString::fromUtf8("مساحة المثلث");
+  double titleWidth = 3000;
+  const char* equalsName = "Label10";
+  // The factor box and its cross, when the row has them.
+  const char *fourName = nullptr, *fourCrossA = nullptr, *fourCrossB = nullptr;
+};
 struct AreaRow {
   forms::Label *title, *equals;
+  forms::TextBox* four = nullptr;
+  forms::Line *cross0a = nullptr, *cross0b = nullptr;
   forms::TextBox* one;
   forms::Line* bar;
   forms::Label* two;
@@ -94,6 +104,41 @@ struct AreaRow {
   forms::TextBox* value;
   std::vector<forms::Control*> Controls() const;
 };
+
+// The sine rule as three ratios: X / جا X = known / جا K = Y / جا Y, the letters X and Y in
+// labels, the known side in a box.
+struct RatioRow {
+  forms::Label *Label19, *Label18, *Label17, *Label16, *Label28, *Label29, *Label27;
+  forms::TextBox *Text12, *Text10, *Text11, *Text17;
+  forms::Line *Line5, *Line6, *Line24;
+};
+
+// A side by the sine rule: letter = known × جا up / جا down = value, the letter framed.
+struct SideRowNames {
+  const char *letter, *frame, *stroke, *equals, *given, *crossA, *crossB, *sineUp, *angleUp, *bar, *sineDown,
+      *angleDown, *equals2, *value;
+};
+struct SideRow {
+  forms::Label* letter;
+  forms::Shape* frame;
+  forms::Line* stroke;  // a cyan stroke over the letter, or none
+  forms::Label* equals;
+  forms::TextBox* given;
+  forms::Line *crossA, *crossB;
+  forms::Label* sineUp;
+  forms::TextBox* angleUp;
+  forms::Line* bar;
+  forms::Label* sineDown;
+  forms::TextBox* angleDown;
+  forms::Label* equals2;
+  forms::TextBox* value;
+};
+// The two side rows that follow the ratios, named as the windows name them; a window
+// without the letters' strokes clears `stroke`.
+inline constexpr SideRowNames kFirstSideRow{"Label23", "Shape1", "Line35", "Label21", "Text15", "Line8",  "Line9",
+                                            "Label22", "Text14", "Line7",  "Label20", "Text13", "Label24", "Text16"};
+inline constexpr SideRowNames kSecondSideRow{"Label31", "Shape2", "Line36", "Label33", "Text21", "Line10", "Line11",
+                                             "Label32", "Text22", "Line12", "Label34", "Text23", "Label35", "Text20"};
 
 class SolverWindow : public TopicWindow {
   Q_OBJECT
@@ -135,7 +180,14 @@ class SolverWindow : public TopicWindow {
   forms::Label* AddSquare(const char* name, RowCursor& row, double top);
   // The area row from the right edge at the given top, its factor boxes in that colour; hidden.
   AreaRow AddAreaRow(double right, double top, const char* firstName, const char* secondName,
-                     platform::Colour factors);
+                     platform::Colour factors, const AreaRowSpec& spec = {});
+
+  // The three ratios from the right edge at the given top, two rows high; hidden.
+  // Letters of more than one character take wider, taller labels.
+  RatioRow AddRatioRow(double right, double top, double letterWidth = 600, double letterHeight = kRow);
+  // A side row from the right edge at the given top, two rows high; hidden.
+  SideRow AddSideRow(const SideRowNames& n, double right, double top, double letterWidth = 700,
+                     double letterHeight = kRow);
 
   // The one Solve: the guard's first refusal, or the steps; a good run hands over last.
   void SolveFrame(const std::function<std::optional<QString>()>& guard, std::vector<BoxRef> targets,
