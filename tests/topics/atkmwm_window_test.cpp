@@ -145,21 +145,6 @@ TEST(Atkmwm, GuideLinesRatioColoursAndTheWayBack) {
   EXPECT_TRUE(f.w.Shape4->isVisible());
 }
 
-QImage Render(forms::Label* label) { return label->grab().toImage(); }
-
-QImage RenderedLeftToRight(forms::Label* like, const QString& caption) {
-  forms::Label reference(like->parentWidget(), "Reference");
-  reference.setFontSpec(like->fontSpec());
-  reference.setForeColor(like->ForeColor());
-  reference.setBackColor(like->BackColor());
-  reference.setAlignment(like->Alignment());
-  reference.setRightToLeft(false);
-  reference.setLayoutDirection(Qt::LeftToRight);
-  reference.setGeometry(like->geometry());
-  reference.setCaption(caption);
-  return Render(&reference);
-}
-
 TEST(Atkmwm, BracketsEncloseTheAngleName) {
   Fixture f;
   f.Solve();

@@ -215,23 +215,6 @@ TEST(Hel1, GuideLinesAndRatioColours) {
   EXPECT_FALSE(f.w.Command3->isVisible());
 }
 
-// A label rendered on its own, at its size.
-QImage Render(forms::Label* label) { return label->grab().toImage(); }
-
-// How a left-to-right label with the look and place of `like` shows the caption.
-QImage RenderedLeftToRight(forms::Label* like, const QString& caption) {
-  forms::Label reference(like->parentWidget(), "Reference");
-  reference.setFontSpec(like->fontSpec());
-  reference.setForeColor(like->ForeColor());
-  reference.setBackColor(like->BackColor());
-  reference.setAlignment(like->Alignment());
-  reference.setRightToLeft(false);
-  reference.setLayoutDirection(Qt::LeftToRight);
-  reference.setGeometry(like->geometry());
-  reference.setCaption(caption);
-  return Render(&reference);
-}
-
 TEST(Hel1, BracketsEncloseWhatTheyBracket) {
   Fixture f;
   f.Solve();

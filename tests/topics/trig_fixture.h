@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QTest>
 #include <cmath>
@@ -87,4 +89,21 @@ inline void ExpectDegMin(const QString& degrees, const QString& minutes, double 
   const double shown = degrees.toDouble() + minutes.toDouble() / 60;
   EXPECT_LE(std::fabs(shown - truth), 1.0 / 60 + 1e-9) << what << " " << degrees.toStdString() << " "
                                                        << minutes.toStdString() << " vs " << truth;
+}
+
+// A label rendered on its own, at its size.
+inline QImage Render(forms::Label* label) { return label->grab().toImage(); }
+
+// How a left-to-right label with the look and place of `like` shows the caption.
+inline QImage RenderedLeftToRight(forms::Label* like, const QString& caption) {
+  forms::Label reference(like->parentWidget(), "Reference");
+  reference.setFontSpec(like->fontSpec());
+  reference.setForeColor(like->ForeColor());
+  reference.setBackColor(like->BackColor());
+  reference.setAlignment(like->Alignment());
+  reference.setRightToLeft(false);
+  reference.setLayoutDirection(Qt::LeftToRight);
+  reference.setGeometry(like->geometry());
+  reference.setCaption(caption);
+  return Render(&reference);
 }

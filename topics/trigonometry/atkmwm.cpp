@@ -136,34 +136,16 @@ void atkmwm::LayOutFigure() {
 }
 
 void atkmwm::LayOutAngleRows(double top) {
-  trig::RowCursor r(kRight - 300);
-  look.font = topics::ArabicBold(20);
-  look.fore = trig::kWhite;
-  Label45 = Hidden(AddLabel("Label45", U8("فى المثلث أ م ب"), r.Next(3600), top, 3600, kRow));
-  look.font = topics::ArabicBold(20, QStringLiteral("Arial"));
-  Label50 = Hidden(AddLabel("Label50", U8("ق"), r.Next(450), top, 450, kRow));
-  // Brackets show the shape that encloses what stands between them: ")" at the right end.
-  Label48 = Hidden(AddGlyph("Label48", ")", r.Next(240), top, 240, kRow));
-  Label54 = Hidden(AddLabel("Label54", U8("أ م ب"), r.Next(1300), top, 1300, kRow));
-  Label49 = Hidden(AddGlyph("Label49", "(", r.Next(240), top, 240, kRow));
-  Label53 = Hidden(AddGlyph("Label53", "=", r.Next(kSignWidth), top, kSignWidth, kRow));
-
-  const double below = top + kRow + 100;
-  trig::RowCursor b(Label50->Left() + Label50->Width());
-  Text29 = Hidden(AddBox("Text29", "180", b.Next(900), below, 900, kRow));
-  Label52 = Hidden(AddGlyph("Label52", "-", b.Next(kSignWidth), below, kSignWidth, kRow));
-  Label13 = Hidden(AddGlyph("Label13", ")", b.Next(240), below, 240, kRow));
-  look.fore = trig::kGreen;
-  Text7 = Hidden(AddBox("Text7", "", b.Next(1100), below, 1100, kRow));
-  look.fore = trig::kWhite;
-  Label14 = Hidden(AddGlyph("Label14", "+", b.Next(kSignWidth), below, kSignWidth, kRow));
-  look.fore = trig::kGreen;
-  Text8 = Hidden(AddBox("Text8", "", b.Next(1100), below, 1100, kRow));
-  look.fore = trig::kWhite;
-  Label12 = Hidden(AddGlyph("Label12", "(", b.Next(240), below, 240, kRow));
-  Label15 = Hidden(AddGlyph("Label15", "=", b.Next(kSignWidth), below, kSignWidth, kRow));
-  look.fore = trig::kGreen;
-  Text9 = Hidden(AddBox("Text9", "", b.Next(1300), below, 1300, kRow));
+  trig::ThirdAngleLook how;
+  how.heading = U8("فى المثلث أ م ب");
+  how.name = U8("أ م ب");
+  how.nameWidth = 1300;
+  how.twoLines = true;
+  how.copies = how.third = trig::kGreen;
+  const trig::ThirdAngleRow t = AddThirdAngleRow(kRight - 300, top, how);
+  Label45 = t.Label45, Label50 = t.Label50, Label48 = t.Label48, Label54 = t.Label54, Label49 = t.Label49;
+  Label53 = t.Label53, Label52 = t.Label52, Label13 = t.Label13, Label14 = t.Label14, Label12 = t.Label12;
+  Label15 = t.Label15, Text29 = t.Text29, Text7 = t.Text7, Text8 = t.Text8, Text9 = t.Text9;
 }
 
 void atkmwm::LayOutDiagonals(double top) {

@@ -138,30 +138,12 @@ void hel1::LayOutFigure() {
 }
 
 void hel1::LayOutThirdAngle(double top) {
-  trig::RowCursor r(kRight - 300);
-  look.font = topics::ArabicBold(20);
-  look.fore = trig::kWhite;
-  Label45 = Hidden(AddLabel("Label45", U8("فى المثلث أ ب ج"), r.Next(3600), top, 3600, kRow));
-  look.font = topics::ArabicBold(20, QStringLiteral("Arial"));
-  Label50 = Hidden(AddLabel("Label50", U8("ق"), r.Next(450), top, 450, kRow));
-  // Brackets show the shape that encloses what stands between them: ")" at the right end.
-  Label48 = Hidden(AddGlyph("Label48", ")", r.Next(240), top, 240, kRow));
-  Label54 = Hidden(AddLabel("Label54", "", r.Next(450), top, 450, kRow));
-  Label49 = Hidden(AddGlyph("Label49", "(", r.Next(240), top, 240, kRow));
-  Label53 = Hidden(AddGlyph("Label53", "=", r.Next(kSignWidth), top, kSignWidth, kRow));
-  Text29 = Hidden(AddBox("Text29", "180", r.Next(900), top, 900, kRow));
-  Label52 = Hidden(AddGlyph("Label52", "-", r.Next(kSignWidth), top, kSignWidth, kRow));
-  Label13 = Hidden(AddGlyph("Label13", ")", r.Next(240), top, 240, kRow));
-  look.fore = trig::kLightGreen;
-  Text7 = Hidden(AddBox("Text7", "", r.Next(1100), top, 1100, kRow));
-  look.fore = trig::kWhite;
-  Label14 = Hidden(AddGlyph("Label14", "+", r.Next(kSignWidth), top, kSignWidth, kRow));
-  look.fore = trig::kLightGreen;
-  Text8 = Hidden(AddBox("Text8", "", r.Next(1100), top, 1100, kRow));
-  look.fore = trig::kWhite;
-  Label12 = Hidden(AddGlyph("Label12", "(", r.Next(240), top, 240, kRow));
-  Label15 = Hidden(AddGlyph("Label15", "=", r.Next(kSignWidth), top, kSignWidth, kRow));
-  Text9 = Hidden(AddBox("Text9", "", r.Next(1300), top, 1300, kRow));
+  trig::ThirdAngleLook how;
+  how.heading = U8("فى المثلث أ ب ج");
+  const trig::ThirdAngleRow t = AddThirdAngleRow(kRight - 300, top, how);
+  Label45 = t.Label45, Label50 = t.Label50, Label48 = t.Label48, Label54 = t.Label54, Label49 = t.Label49;
+  Label53 = t.Label53, Label52 = t.Label52, Label13 = t.Label13, Label14 = t.Label14, Label12 = t.Label12;
+  Label15 = t.Label15, Text29 = t.Text29, Text7 = t.Text7, Text8 = t.Text8, Text9 = t.Text9;
 
   // Pink strokes across the triangle and a light-blue line from this row down to it.
   look.fore = trig::kPink;

@@ -242,6 +242,40 @@ AreaRow SolverWindow::AddAreaRow(double right, double top, const char* firstName
   return r;
 }
 
+ThirdAngleRow SolverWindow::AddThirdAngleRow(double right, double top, const ThirdAngleLook& how) {
+  ThirdAngleRow t{};
+  RowCursor r(right);
+  look.font = ArabicBold(20);
+  look.fore = kWhite;
+  t.Label45 = Hidden(AddLabel("Label45", how.heading, r.Next(3600), top, 3600, kRow));
+  look.font = ArabicBold(20, QStringLiteral("Arial"));
+  t.Label50 = Hidden(AddLabel("Label50", U8("ق"), r.Next(450), top, 450, kRow));
+  // Brackets show the shape that encloses what stands between them: ")" at the right end.
+  t.Label48 = Hidden(AddGlyph("Label48", ")", r.Next(240), top, 240, kRow));
+  t.Label54 = Hidden(AddLabel("Label54", how.name, r.Next(how.nameWidth), top, how.nameWidth, kRow));
+  t.Label49 = Hidden(AddGlyph("Label49", "(", r.Next(240), top, 240, kRow));
+  t.Label53 = Hidden(AddGlyph("Label53", "=", r.Next(kSignWidth), top, kSignWidth, kRow));
+  RowCursor below(t.Label50->Left() + t.Label50->Width());
+  RowCursor& s = how.twoLines ? below : r;
+  if (how.twoLines) top += kRow + 100;
+  t.Text29 = Hidden(AddBox("Text29", "180", s.Next(900), top, 900, kRow));
+  t.Label52 = Hidden(AddGlyph("Label52", "-", s.Next(kSignWidth), top, kSignWidth, kRow));
+  t.Label13 = Hidden(AddGlyph("Label13", ")", s.Next(240), top, 240, kRow));
+  look.fore = how.copies;
+  t.Text7 = Hidden(AddBox("Text7", "", s.Next(1100), top, 1100, kRow));
+  look.fore = kWhite;
+  t.Label14 = Hidden(AddGlyph("Label14", "+", s.Next(kSignWidth), top, kSignWidth, kRow));
+  look.fore = how.copies;
+  t.Text8 = Hidden(AddBox("Text8", "", s.Next(1100), top, 1100, kRow));
+  look.fore = kWhite;
+  t.Label12 = Hidden(AddGlyph("Label12", "(", s.Next(240), top, 240, kRow));
+  t.Label15 = Hidden(AddGlyph("Label15", "=", s.Next(kSignWidth), top, kSignWidth, kRow));
+  look.fore = how.third;
+  t.Text9 = Hidden(AddBox("Text9", "", s.Next(1300), top, 1300, kRow));
+  look.fore = kWhite;
+  return t;
+}
+
 RatioRow SolverWindow::AddRatioRow(double right, double top, double letterWidth, double letterHeight) {
   const double middle = top + kRow / 2 + 30;
   const double below = top + kRow + 60;

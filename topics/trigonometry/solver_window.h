@@ -105,6 +105,20 @@ struct AreaRow {
   std::vector<forms::Control*> Controls() const;
 };
 
+// "فى المثلث ..." ق( name ) = 180 − ( first + second ) = third, on one line or with the
+// subtraction on a second line below the name.
+struct ThirdAngleRow {
+  forms::Label *Label45, *Label50, *Label48, *Label54, *Label49, *Label53, *Label52, *Label13, *Label14, *Label12,
+      *Label15;
+  forms::TextBox *Text29, *Text7, *Text8, *Text9;
+};
+struct ThirdAngleLook {
+  QString heading, name;
+  double nameWidth = 450;
+  bool twoLines = false;
+  platform::Colour copies = kLightGreen, third = kWhite;
+};
+
 // The sine rule as three ratios: X / جا X = known / جا K = Y / جا Y, the letters X and Y in
 // labels, the known side in a box.
 struct RatioRow {
@@ -183,6 +197,7 @@ class SolverWindow : public TopicWindow {
                      platform::Colour factors, const AreaRowSpec& spec = {});
 
   // The three ratios from the right edge at the given top, two rows high; hidden.
+  ThirdAngleRow AddThirdAngleRow(double right, double top, const ThirdAngleLook& how);
   // Letters of more than one character take wider, taller labels.
   RatioRow AddRatioRow(double right, double top, double letterWidth = 600, double letterHeight = kRow);
   // A side row from the right edge at the given top, two rows high; hidden.
