@@ -15,6 +15,12 @@
 inline constexpr int16_t kTrue16 = -1;
 inline constexpr int16_t kFalse16 = 0;
 
+// TextState: where the text last handed to the board stands. Waiting rides on the pointer
+// until a click prints it.
+inline constexpr int16_t kTextNone = 0;
+inline constexpr int16_t kTextPrinted = 1;
+inline constexpr int16_t kTextWaiting = 7;
+
 struct BoardState {
   // Page store.
   int16_t PageCount = 0;
@@ -44,7 +50,7 @@ struct BoardState {
 
   // Text being composed.
   QString TextBuffer;
-  int16_t TextState = 0;
+  int16_t TextState = kTextNone;
   QString LastText;
 
   // The floating toolbar.

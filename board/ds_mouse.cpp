@@ -325,7 +325,7 @@ void ds::DrawingMove(int Button, int Shift, float X, float Y) {
     setCurrentY(Y);
   }
   // 16b10.
-  if (s.TextState == 7) lbltxt->Move(X + 1, Y);
+  if (s.TextState == kTextWaiting) lbltxt->Move(X + 1, Y);
 }
 
 void ds::Pencil(int Button, int Shift, float X, float Y) {
@@ -481,7 +481,7 @@ void ds::DrawingRelease(int Button, int Shift, float X, float Y) {
     if (Shift == 4) PSet((Line1->X1() + Line1->X2()) / 2, (Line1->Y1() + Line1->Y2()) / 2, platform::QBColor(8));
   }
   // 8g.
-  if (s.TextState == 7) PrintWaitingText();
+  if (s.TextState == kTextWaiting) PrintWaitingText();
   // 8h.
   lbltxt->hide();
 }

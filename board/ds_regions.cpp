@@ -244,7 +244,7 @@ void ds::PasteClipboard(float X, float Y, double scale) {
 void ds::PrintWaitingText() {
   BoardState& s = board::State();
   TryStep([&] { Print(Text1->Text()); });
-  s.TextState = 1;
+  s.TextState = kTextPrinted;
   s.TextBuffer.clear();
   lbltxt->show();
   Command15->show();

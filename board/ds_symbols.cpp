@@ -40,7 +40,7 @@ void ds::ShowTextWaiting(const QString& text) {
 void ds::lrmoz_Click(int Index) {
   BoardState& s = board::State();
   // 1.
-  s.TextState = 7;
+  s.TextState = kTextWaiting;
   setMousePointer(forms::kPointerCustom);
   // 2.
   LeaveForPreviousLayout();
@@ -63,7 +63,7 @@ void ds::lrmoz_MouseDown(int, int, int, float, float) { board::CustomPointer(*th
 void ds::Label13_Click(int Index) {
   BoardState& s = board::State();
   // 1.
-  s.TextState = 7;
+  s.TextState = kTextWaiting;
   // 2.
   LeaveForPreviousLayout();
   // 3. From here a failing step ends the click.
@@ -87,7 +87,7 @@ void ds::Command14_Click() {
   // 1.
   if (s.LastText.isEmpty()) return;
   // 2.
-  s.TextState = 7;
+  s.TextState = kTextWaiting;
   // 3.
   LeaveForPreviousLayout();
   // 4. From here a failing step ends the click.
@@ -104,7 +104,7 @@ void ds::Command15_Click() {
   // 1.
   if (s.LastText.isEmpty()) return;
   // 2.
-  s.TextState = 7;
+  s.TextState = kTextWaiting;
   // 3. The teacher types text on the layout after US English.
   services::KeyboardLayouts& layouts = services::layouts();
   if (layouts.Current() == services::kLayoutUsEnglish) layouts.Next();

@@ -12,50 +12,52 @@
 namespace board_keys {
 
 namespace k = forms::key;
+using S = KeySlot;
 
 BoardKeys::BoardKeys(ds& board) : board_(board) {
-  slots_[1].command = [this] { EraserSmaller(); };
-  slots_[2].command = [this] { EraserLarger(); };
-  slots_[3].command = [this] { TextSmaller(); };
-  slots_[4].command = [this] { TextLarger(); };
-  slots_[5].command = [this] { UndoSnapshot(); };
-  slots_[6].command = [this] { HideBoard(); };
-  slots_[7].command = [this] { TriangleTool(); };
-  slots_[8].command = [this] { EllipseTool(); };
-  slots_[9].command = [this] { RectangleTool(); };
-  slots_[10].command = [this] { LineTool(); };
-  slots_[11].command = [this] { FreeFormSelection(); };
-  slots_[12].command = [this] { RectangularSelection(); };
-  slots_[13].command = [this] { BroadPen(); };
-  slots_[14].command = [this] { NormalPen(); };
-  slots_[16].command = [this] { KeepPage(); };
-  slots_[17].command = [this] { EndTools(); };
-  slots_[18].command = [this] { NextPage(); };
-  slots_[19].command = [this] { PreviousPage(); };
-  slots_[24].command = [this] { EmptyPages(); };
-  slots_[25].command = [this] { AskForText(board_); };
-  slots_[26].command = [this] { GridPage(); };
-  slots_[33].command = [this] { RingKeep(); };
-  slots_[34].command = [this] { RegionTool(); };
-  slots_[35].command = [this] { AltColourStep(); };
-  slots_[36].command = [this] { TogglePanel(); };
-  slots_[37].command = [this] { ToggleToolbar(); };
-  slots_[38].command = [this] { LeaveUsLayout(); };
+  At(S::EraserSmaller).command = [this] { EraserSmaller(); };
+  At(S::EraserLarger).command = [this] { EraserLarger(); };
+  At(S::TextSmaller).command = [this] { TextSmaller(); };
+  At(S::TextLarger).command = [this] { TextLarger(); };
+  At(S::UndoSnapshot).command = [this] { UndoSnapshot(); };
+  At(S::HideBoard).command = [this] { HideBoard(); };
+  At(S::TriangleTool).command = [this] { TriangleTool(); };
+  At(S::EllipseTool).command = [this] { EllipseTool(); };
+  At(S::RectangleTool).command = [this] { RectangleTool(); };
+  At(S::LineTool).command = [this] { LineTool(); };
+  At(S::FreeFormSelection).command = [this] { FreeFormSelection(); };
+  At(S::RectangularSelection).command = [this] { RectangularSelection(); };
+  At(S::BroadPen).command = [this] { BroadPen(); };
+  At(S::NormalPen).command = [this] { NormalPen(); };
+  At(S::KeepPage).command = [this] { KeepPage(); };
+  At(S::EndTools).command = [this] { EndTools(); };
+  At(S::NextPage).command = [this] { NextPage(); };
+  At(S::PreviousPage).command = [this] { PreviousPage(); };
+  At(S::EmptyPages).command = [this] { EmptyPages(); };
+  At(S::AskForText).command = [this] { AskForText(board_); };
+  At(S::GridPage).command = [this] { GridPage(); };
+  At(S::RingKeep).command = [this] { RingKeep(); };
+  At(S::RegionTool).command = [this] { RegionTool(); };
+  At(S::AltColourStep).command = [this] { AltColourStep(); };
+  At(S::TogglePanel).command = [this] { TogglePanel(); };
+  At(S::ToggleToolbar).command = [this] { ToggleToolbar(); };
+  At(S::LeaveUsLayout).command = [this] { LeaveUsLayout(); };
   // The two picture-list keys go on past their failing steps; the viewer's paint gives
   // up only on itself.
-  slots_[27].rule = FailureRule::SkipsFailingSteps;
-  slots_[28].rule = FailureRule::SkipsFailingSteps;
-  slots_[29].rule = FailureRule::AbandonsOnlyItself;
+  At(S::NextListed).rule = FailureRule::SkipsFailingSteps;
+  At(S::PreviousListed).rule = FailureRule::SkipsFailingSteps;
+  At(S::PaintViewer).rule = FailureRule::AbandonsOnlyItself;
   FillFileKeys(*this, board_);
 }
 
-void BoardKeys::Fill(int order, std::function<void()> command) {
-  if (order < 1 || order > kOrders) throw std::out_of_range("no such place in the key order");
-  slots_[order].command = std::move(command);
+void BoardKeys::Fill(KeySlot order, std::function<void()> command) {
+  const int place = static_cast<int>(order);
+  if (place < 1 || place > kOrders) throw std::out_of_range("no such place in the key order");
+  At(order).command = std::move(command);
 }
 
-void BoardKeys::Run(int order) {
-  const Slot& slot = slots_[order];
+void BoardKeys::Run(KeySlot order) {
+  const Slot& slot = At(order);
   if (!slot.command) return;
   if (slot.rule == FailureRule::SkipsFailingSteps) skipping_ = true;
   if (skipping_ || slot.rule == FailureRule::AbandonsOnlyItself) {
@@ -71,44 +73,44 @@ void BoardKeys::Form_KeyDown(int KeyCode, int Shift) {
   const auto labelShown = [this] { return board_.lbltxt->Visible(); };
   skipping_ = false;
   try {
-    if (KeyCode == k::Left && eraserShown()) Run(1);
-    if (KeyCode == k::Right && eraserShown()) Run(2);
-    if (KeyCode == k::Down && labelShown()) Run(3);
-    if (KeyCode == k::Up && labelShown()) Run(4);
-    if (KeyCode == k::Control) Run(5);
-    if (KeyCode == k::Back && !labelShown()) Run(6);
-    if (KeyCode == k::F(3)) Run(7);
-    if (KeyCode == k::F(1)) Run(8);
-    if (KeyCode == k::F(2)) Run(9);
-    if (KeyCode == k::F(4)) Run(10);
-    if (KeyCode == k::F(10)) Run(11);
-    if (KeyCode == k::F(9)) Run(12);
-    if (KeyCode == k::Add) Run(13);
-    if (KeyCode == k::Subtract) Run(14);
-    if (KeyCode == k::F(12)) Run(15);
-    if (KeyCode == k::Delete) Run(16);
-    if (KeyCode == k::Escape) Run(17);
-    if (KeyCode == k::Left && !eraserShown()) Run(18);
-    if (KeyCode == k::Right && !eraserShown()) Run(19);
-    if (KeyCode == k::F(6)) Run(20);
-    if (KeyCode == k::Up && !labelShown()) Run(21);
-    if (KeyCode == k::Down && !labelShown()) Run(22);
-    if (KeyCode == k::F(7)) Run(23);
-    if (KeyCode == k::Home) Run(24);
-    if (KeyCode == k::F(8)) Run(25);
-    if (KeyCode == k::End) Run(26);
-    if (KeyCode == k::PageUp) Run(27);
-    if (KeyCode == k::PageDown) Run(28);
-    if (KeyCode == k::Insert) Run(29);
-    if (KeyCode == k::Return && Shift == 1 && !labelShown()) Run(30);
-    if (KeyCode == k::Return && Shift == 0 && !labelShown()) Run(31);
-    if (KeyCode == k::Pause) Run(32);
-    if (KeyCode == k::Multiply) Run(33);
-    if (KeyCode == k::F(5)) Run(34);
-    if (Shift == forms::kAltMask) Run(35);
-    if (KeyCode == k::Tab) Run(36);
-    if (KeyCode == k::F(11)) Run(37);
-    if (KeyCode == k::F(11) && Shift != 0) Run(38);
+    if (KeyCode == k::Left && eraserShown()) Run(S::EraserSmaller);
+    if (KeyCode == k::Right && eraserShown()) Run(S::EraserLarger);
+    if (KeyCode == k::Down && labelShown()) Run(S::TextSmaller);
+    if (KeyCode == k::Up && labelShown()) Run(S::TextLarger);
+    if (KeyCode == k::Control) Run(S::UndoSnapshot);
+    if (KeyCode == k::Back && !labelShown()) Run(S::HideBoard);
+    if (KeyCode == k::F(3)) Run(S::TriangleTool);
+    if (KeyCode == k::F(1)) Run(S::EllipseTool);
+    if (KeyCode == k::F(2)) Run(S::RectangleTool);
+    if (KeyCode == k::F(4)) Run(S::LineTool);
+    if (KeyCode == k::F(10)) Run(S::FreeFormSelection);
+    if (KeyCode == k::F(9)) Run(S::RectangularSelection);
+    if (KeyCode == k::Add) Run(S::BroadPen);
+    if (KeyCode == k::Subtract) Run(S::NormalPen);
+    if (KeyCode == k::F(12)) Run(S::ToggleViewer);
+    if (KeyCode == k::Delete) Run(S::KeepPage);
+    if (KeyCode == k::Escape) Run(S::EndTools);
+    if (KeyCode == k::Left && !eraserShown()) Run(S::NextPage);
+    if (KeyCode == k::Right && !eraserShown()) Run(S::PreviousPage);
+    if (KeyCode == k::F(6)) Run(S::SavePage);
+    if (KeyCode == k::Up && !labelShown()) Run(S::PreviousSaved);
+    if (KeyCode == k::Down && !labelShown()) Run(S::NextSaved);
+    if (KeyCode == k::F(7)) Run(S::RewritePage);
+    if (KeyCode == k::Home) Run(S::EmptyPages);
+    if (KeyCode == k::F(8)) Run(S::AskForText);
+    if (KeyCode == k::End) Run(S::GridPage);
+    if (KeyCode == k::PageUp) Run(S::NextListed);
+    if (KeyCode == k::PageDown) Run(S::PreviousListed);
+    if (KeyCode == k::Insert) Run(S::PaintViewer);
+    if (KeyCode == k::Return && Shift == 1 && !labelShown()) Run(S::PaintPartnersShifted);
+    if (KeyCode == k::Return && Shift == 0 && !labelShown()) Run(S::PaintPartners);
+    if (KeyCode == k::Pause) Run(S::Pause);
+    if (KeyCode == k::Multiply) Run(S::RingKeep);
+    if (KeyCode == k::F(5)) Run(S::RegionTool);
+    if (Shift == forms::kAltMask) Run(S::AltColourStep);
+    if (KeyCode == k::Tab) Run(S::TogglePanel);
+    if (KeyCode == k::F(11)) Run(S::ToggleToolbar);
+    if (KeyCode == k::F(11) && Shift != 0) Run(S::LeaveUsLayout);
   } catch (const std::exception&) {
     // The key press ends here, without a message; earlier steps stay done.
   }

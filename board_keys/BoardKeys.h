@@ -24,6 +24,48 @@ enum class FailureRule {
   AbandonsOnlyItself,
 };
 
+// The places of the key order, in the order Form_KeyDown tests their keys.
+enum class KeySlot : int {
+  EraserSmaller = 1,     // Left, eraser shown
+  EraserLarger,          // Right, eraser shown
+  TextSmaller,           // Down, label shown
+  TextLarger,            // Up, label shown
+  UndoSnapshot,          // Ctrl
+  HideBoard,             // Backspace, label hidden
+  TriangleTool,          // F3
+  EllipseTool,           // F1
+  RectangleTool,         // F2
+  LineTool,              // F4
+  FreeFormSelection,     // F10
+  RectangularSelection,  // F9
+  BroadPen,              // keypad +
+  NormalPen,             // keypad -
+  ToggleViewer,          // F12
+  KeepPage,              // Delete
+  EndTools,              // Esc
+  NextPage,              // Left, eraser hidden
+  PreviousPage,          // Right, eraser hidden
+  SavePage,              // F6
+  PreviousSaved,         // Up, label hidden
+  NextSaved,             // Down, label hidden
+  RewritePage,           // F7
+  EmptyPages,            // Home
+  AskForText,            // F8
+  GridPage,              // End
+  NextListed,            // PgUp
+  PreviousListed,        // PgDn
+  PaintViewer,           // Insert
+  PaintPartnersShifted,  // Shift+Enter, label hidden
+  PaintPartners,         // Enter, label hidden
+  Pause,                 // Pause; nothing fills it
+  RingKeep,              // keypad *
+  RegionTool,            // F5
+  AltColourStep,         // modifier state exactly Alt
+  TogglePanel,           // Tab
+  ToggleToolbar,         // F11
+  LeaveUsLayout,         // F11 with a modifier
+};
+
 class BoardKeys {
  public:
   explicit BoardKeys(ds& board);
@@ -32,9 +74,9 @@ class BoardKeys {
 
   // Places in the order that other commands fill. A slot keeps its failure mark; an empty
   // slot does nothing.
-  static constexpr int kOrders = 38;
-  void Fill(int order, std::function<void()> command);
-  FailureRule RuleOf(int order) const { return slots_.at(order).rule; }
+  static constexpr int kOrders = static_cast<int>(KeySlot::LeaveUsLayout);
+  void Fill(KeySlot order, std::function<void()> command);
+  FailureRule RuleOf(KeySlot order) const { return slots_.at(static_cast<size_t>(order)).rule; }
 
   // One step of a command: a failure ends the command by its rule, or is skipped while the
   // key press skips failing steps.
@@ -46,33 +88,33 @@ class BoardKeys {
       std::forward<F>(f)();
   }
 
-  // The commands of the order, by their keys.
-  void EraserSmaller();         // 1  Left, eraser shown
-  void EraserLarger();          // 2  Right, eraser shown
-  void TextSmaller();           // 3  Down, label shown
-  void TextLarger();            // 4  Up, label shown
-  void UndoSnapshot();          // 5  Ctrl
-  void HideBoard();             // 6  Backspace, label hidden
-  void TriangleTool();          // 7  F3
-  void EllipseTool();           // 8  F1
-  void RectangleTool();         // 9  F2
-  void LineTool();              // 10 F4
-  void FreeFormSelection();     // 11 F10
-  void RectangularSelection();  // 12 F9
-  void BroadPen();              // 13 keypad +
-  void NormalPen();             // 14 keypad -
-  void KeepPage();              // 16 Delete
-  void EndTools();              // 17 Esc
-  void NextPage();              // 18 Left, eraser hidden
-  void PreviousPage();          // 19 Right, eraser hidden
-  void EmptyPages();            // 24 Home
-  void GridPage();              // 26 End
-  void RingKeep();              // 33 keypad *
-  void RegionTool();            // 34 F5
-  void AltColourStep();         // 35 modifier state exactly 4
-  void TogglePanel();           // 36 Tab
-  void ToggleToolbar();         // 37 F11
-  void LeaveUsLayout();         // 38 F11 with a modifier
+  // The commands of the order; their keys stand beside their KeySlot.
+  void EraserSmaller();
+  void EraserLarger();
+  void TextSmaller();
+  void TextLarger();
+  void UndoSnapshot();
+  void HideBoard();
+  void TriangleTool();
+  void EllipseTool();
+  void RectangleTool();
+  void LineTool();
+  void FreeFormSelection();
+  void RectangularSelection();
+  void BroadPen();
+  void NormalPen();
+  void KeepPage();
+  void EndTools();
+  void NextPage();
+  void PreviousPage();
+  void EmptyPages();
+  void GridPage();
+  void RingKeep();
+  void RegionTool();
+  void AltColourStep();
+  void TogglePanel();
+  void ToggleToolbar();
+  void LeaveUsLayout();
 
   // "  الصورة رقم  " with both page numbers in their leading-blank form.
   QString PageTitle() const;
@@ -82,7 +124,8 @@ class BoardKeys {
     std::function<void()> command;
     FailureRule rule = FailureRule::EndsKeyPress;
   };
-  void Run(int order);
+  void Run(KeySlot order);
+  Slot& At(KeySlot order) { return slots_[static_cast<size_t>(order)]; }
   void StepPage(int delta);
 
   ds& board_;

@@ -258,16 +258,16 @@ void PaintPartners(ds& b, double top, double heightCut) {
 // -------------------------------------------------------------------------- the key order
 
 void FillFileKeys(BoardKeys& keys, ds& b) {
-  keys.Fill(15, [&b] { ToggleViewer(b); });
-  keys.Fill(20, [&b] { SavePage(b); });
-  keys.Fill(21, [&b] { PreviousSaved(b); });
-  keys.Fill(22, [&b] { NextSaved(b); });
-  keys.Fill(23, [&b] { RewritePage(b); });
-  keys.Fill(27, [&b] { NextListed(b); });
-  keys.Fill(28, [&b] { PreviousListed(b); });
-  keys.Fill(29, [&b] { PaintViewer(b); });
-  keys.Fill(30, [&b] { PaintPartners(b, 300, 300); });
-  keys.Fill(31, [&b] { PaintPartners(b, 240, 0); });
+  keys.Fill(KeySlot::ToggleViewer, [&b] { ToggleViewer(b); });
+  keys.Fill(KeySlot::SavePage, [&b] { SavePage(b); });
+  keys.Fill(KeySlot::PreviousSaved, [&b] { PreviousSaved(b); });
+  keys.Fill(KeySlot::NextSaved, [&b] { NextSaved(b); });
+  keys.Fill(KeySlot::RewritePage, [&b] { RewritePage(b); });
+  keys.Fill(KeySlot::NextListed, [&b] { NextListed(b); });
+  keys.Fill(KeySlot::PreviousListed, [&b] { PreviousListed(b); });
+  keys.Fill(KeySlot::PaintViewer, [&b] { PaintViewer(b); });
+  keys.Fill(KeySlot::PaintPartnersShifted, [&b] { PaintPartners(b, 300, 300); });
+  keys.Fill(KeySlot::PaintPartners, [&b] { PaintPartners(b, 240, 0); });
 }
 
 }  // namespace board_keys

@@ -59,7 +59,7 @@ void BoardTyping::Form_KeyPress(int KeyAscii) {
         }
       });
       skipOnFailure([&] { s.LastText = s.TextBuffer; });
-      skipOnFailure([&] { s.TextState = 7; });
+      skipOnFailure([&] { s.TextState = kTextWaiting; });
       skipOnFailure([&] { b.Text1->setText(s.TextBuffer); });
       skipOnFailure([&] { b.lbltxt->show(); });
       skipOnFailure([&] { b.lbltxt->setCaption(s.TextBuffer); });
@@ -78,7 +78,7 @@ void AskForText(ds& board) {
   services::KeyboardLayouts& layouts = services::layouts();
   if (layouts.Current() == services::kLayoutUsEnglish) layouts.Next();
   board.setFontName(QStringLiteral("Arabic Transparent"));
-  s.TextState = 7;
+  s.TextState = kTextWaiting;
   // A cancelled box gives the empty text, which waits like any other.
   const QString text = services::msgbox().InputBox(QStringLiteral("ادخل نص"), {}, s.LastText);
   services::Clipboard& clipboard = services::clipboard();

@@ -15,6 +15,8 @@
 #include "platform/services/layouts.h"
 #include "platform/services/windows.h"
 
+namespace tool = palette::tool;
+
 namespace {
 
 using platform::Colour;
@@ -159,16 +161,37 @@ void palko::BuildToolBox() {
     double left, top, width, height;
   };
   const Tool tools[] = {
-      {14, -30, 45, 315, 345}, {13, 285, 30, 330, 315}, {12, 675, 45, 345, 300},  {11, 1020, 45, 345, 300},
-      {10, 1455, 45, 345, 300}, {8, 2145, 45, 345, 300}, {7, 2490, 45, 345, 300},  {6, 2985, 45, 315, 300},
-      {5, 3315, 45, 345, 300},  {4, 3765, 45, 345, 300}, {3, 4110, 45, 345, 300},  {2, 4485, 45, 345, 300},
-      {1, 4860, 45, 330, 315},  {0, 5265, 15, 345, 300}, {31, 15, 465, 315, 345},  {28, 1005, 465, 345, 300},
-      {27, 1305, 465, 345, 300}, {26, 1680, 465, 345, 300}, {25, 2040, 465, 345, 300}, {24, 2370, 480, 345, 300},
-      {23, 2760, 465, 345, 300}, {22, 3105, 465, 315, 300}, {15, 3285, 465, 345, 300}, {21, 3420, 465, 345, 300},
-      {20, 3750, 465, 345, 300}, {19, 4125, 465, 345, 300}, {18, 4440, 465, 345, 300}, {16, 4860, 465, 345, 300},
-      {17, 5175, 465, 330, 315},
+      {tool::TwoFrames, -30, 45, 315, 345},
+      {tool::OpenStamp, 285, 30, 330, 315},
+      {tool::SaveRegion, 675, 45, 345, 300},
+      {tool::Print, 1020, 45, 345, 300},
+      {tool::Undo, 1455, 45, 345, 300},
+      {tool::Move, 2145, 45, 345, 300},
+      {tool::Zoom, 2490, 45, 345, 300},
+      {tool::ClearBoard, 2985, 45, 315, 300},
+      {tool::Circle, 3315, 45, 345, 300},
+      {tool::Pencil, 3765, 45, 345, 300},
+      {tool::Grid, 4110, 45, 345, 300},
+      {tool::Plotter, 4485, 45, 345, 300},
+      {tool::FontList, 4860, 45, 330, 315},
+      {tool::About, 5265, 15, 345, 300},
+      {tool::Snapshot, 15, 465, 315, 345},
+      {tool::Ink, 1005, 465, 345, 300},
+      {tool::PickFillColour, 1305, 465, 345, 300},
+      {tool::PickPenColour, 1680, 465, 345, 300},
+      {tool::Idle, 2040, 465, 345, 300},
+      {tool::RepeatRegion, 2370, 480, 345, 300},
+      {tool::Exit, 2760, 465, 345, 300},
+      {tool::NextKeptPage, 3105, 465, 315, 300},
+      {tool::Covered, 3285, 465, 345, 300},
+      {tool::KeepPage, 3420, 465, 345, 300},
+      {tool::Spray, 3750, 465, 345, 300},
+      {tool::Fill, 4125, 465, 345, 300},
+      {tool::Phrases, 4440, 465, 345, 300},
+      {tool::BrokenLines, 4860, 465, 345, 300},
+      {tool::Rectangle, 5175, 465, 330, 315},
   };
-  // Made in index order; 21 and 22 then lie over 15 and cover it.
+  // Made in index order; KeepPage and NextKeptPage then lie over Covered and cover it.
   std::map<int, Tool> byIndex;
   for (const Tool& t : tools) byIndex.emplace(t.index, t);
   for (const auto& [i, t] : byIndex) {

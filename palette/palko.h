@@ -19,6 +19,44 @@
 #include "platform/gdi/gdi.h"
 #include "platform/services/dialog.h"
 
+namespace palette::tool {
+
+// The tool row's buttons by their Label4 index. 9, 29 and 30 were never made; Covered lies
+// under KeepPage and NextKeptPage, and neither it nor Idle has an action.
+enum Button : int {
+  About = 0,
+  FontList = 1,
+  Plotter = 2,
+  Grid = 3,
+  Pencil = 4,
+  Circle = 5,
+  ClearBoard = 6,
+  Zoom = 7,
+  Move = 8,
+  Undo = 10,
+  Print = 11,
+  SaveRegion = 12,
+  OpenStamp = 13,
+  TwoFrames = 14,
+  Covered = 15,
+  BrokenLines = 16,
+  Rectangle = 17,
+  Phrases = 18,
+  Fill = 19,
+  Spray = 20,
+  KeepPage = 21,
+  NextKeptPage = 22,
+  Exit = 23,
+  RepeatRegion = 24,
+  Idle = 25,
+  PickPenColour = 26,
+  PickFillColour = 27,
+  Ink = 28,
+  Snapshot = 31,
+};
+
+}  // namespace palette::tool
+
 class palko : public PaletteWindow {
   Q_OBJECT
 
@@ -32,7 +70,7 @@ class palko : public PaletteWindow {
   // Label2 (the fill-colour indicator), lblFillColor and lblColor come with PaletteWindow.
   forms::Label* lblForeColor;
   forms::PictureBox* Picture1;  // the tool box
-  forms::ControlArray<forms::Label> Label4{"Label4"};  // 0 .. 31 without 9, 29, 30
+  forms::ControlArray<forms::Label> Label4{"Label4"};  // the tool buttons, by palette::tool::Button
   forms::Image* Image1;
   forms::Image* Image2;
   forms::Image* Image3;

@@ -77,7 +77,7 @@ void palko::Label20_Click(int Index) {
   s.TextBuffer = palette::CompleteTyped(s.TextBuffer);
   // 4.
   s.LastText = s.TextBuffer;
-  s.TextState = 7;
+  s.TextState = kTextWaiting;
   b.Text1->setText(s.TextBuffer);
   // 5.
   ShowWaitingLabel(s.TextBuffer);
@@ -88,7 +88,7 @@ void palko::Label13_Click(int Index) {
   BoardState& s = board::State();
   const int d = static_cast<int>(platform::Val(Label13[Index]->Caption()));
   // 1, 2.
-  s.TextState = 7;
+  s.TextState = kTextWaiting;
   b.setFontName(platform::kSymbolFace);
   // 3. The digit goes in front.
   s.TextBuffer = platform::FromCodePage1256(80 + d) + s.TextBuffer;
@@ -156,7 +156,7 @@ void palko::Combo2_LostFocus() {
     return;
   }
   // 1.
-  s.TextState = 7;
+  s.TextState = kTextWaiting;
   // 3.
   platform::TryStep([&] {
     services::Clipboard& cb = services::clipboard();

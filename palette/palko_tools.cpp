@@ -12,6 +12,8 @@
 #include "platform/services/msgbox.h"
 #include "platform/services/printer.h"
 
+namespace tool = palette::tool;
+
 namespace {
 
 constexpr platform::Colour kDarkGrey = 0x404040u;
@@ -85,33 +87,33 @@ void palko::ResetTools() {
 
 QString palko::ToolTipOf(int Index) {
   switch (Index) {
-    case 0: return QStringLiteral("المبرمج");
-    case 1: return QStringLiteral("قائمة الفونتات");
-    case 2: return QStringLiteral("راسم الدوال");
-    case 3: return QStringLiteral("شبكة");
-    case 4: return QStringLiteral("الرسم");
-    case 5: return QStringLiteral("رسم دائرة");
-    case 6: return QStringLiteral("مسح السبورة");
-    case 7: return QStringLiteral("تصغير وتكبير");
-    case 8: return QStringLiteral("تحريك");
-    case 10: return QStringLiteral("تراجع عن خطوة");
-    case 11: return QStringLiteral("طباعة");
-    case 12: return QStringLiteral("حفظ");
-    case 13: return QStringLiteral("فتح");
-    case 14: return QStringLiteral("بروازين");
-    case 16: return QStringLiteral("خطوط منكسرة");
-    case 17: return QStringLiteral("مستطيل");
-    case 18: return QStringLiteral("نصوص جاهزة");
-    case 19: return QStringLiteral("تعبئة");
-    case 20: return QStringLiteral("رشاش");
-    case 21: return QStringLiteral("مسح مع الاحتفاظ");
-    case 22: return QStringLiteral("استعادة الممسوح");
-    case 23: return QStringLiteral("خروج من البرنامج");
-    case 24: return QStringLiteral("تكرار جزة محدد");
-    case 26: return QStringLiteral("التقاط لون للرسم");
-    case 27: return QStringLiteral("التقاط لون للتعبئة");
-    case 28: return QStringLiteral("تحبير الصورة");
-    case 31: return QStringLiteral("لقطة");
+    case tool::About: return QStringLiteral("المبرمج");
+    case tool::FontList: return QStringLiteral("قائمة الفونتات");
+    case tool::Plotter: return QStringLiteral("راسم الدوال");
+    case tool::Grid: return QStringLiteral("شبكة");
+    case tool::Pencil: return QStringLiteral("الرسم");
+    case tool::Circle: return QStringLiteral("رسم دائرة");
+    case tool::ClearBoard: return QStringLiteral("مسح السبورة");
+    case tool::Zoom: return QStringLiteral("تصغير وتكبير");
+    case tool::Move: return QStringLiteral("تحريك");
+    case tool::Undo: return QStringLiteral("تراجع عن خطوة");
+    case tool::Print: return QStringLiteral("طباعة");
+    case tool::SaveRegion: return QStringLiteral("حفظ");
+    case tool::OpenStamp: return QStringLiteral("فتح");
+    case tool::TwoFrames: return QStringLiteral("بروازين");
+    case tool::BrokenLines: return QStringLiteral("خطوط منكسرة");
+    case tool::Rectangle: return QStringLiteral("مستطيل");
+    case tool::Phrases: return QStringLiteral("نصوص جاهزة");
+    case tool::Fill: return QStringLiteral("تعبئة");
+    case tool::Spray: return QStringLiteral("رشاش");
+    case tool::KeepPage: return QStringLiteral("مسح مع الاحتفاظ");
+    case tool::NextKeptPage: return QStringLiteral("استعادة الممسوح");
+    case tool::Exit: return QStringLiteral("خروج من البرنامج");
+    case tool::RepeatRegion: return QStringLiteral("تكرار جزة محدد");
+    case tool::PickPenColour: return QStringLiteral("التقاط لون للرسم");
+    case tool::PickFillColour: return QStringLiteral("التقاط لون للتعبئة");
+    case tool::Ink: return QStringLiteral("تحبير الصورة");
+    case tool::Snapshot: return QStringLiteral("لقطة");
     default: return {};
   }
 }

@@ -5,16 +5,18 @@
 #include "palette/ttt.h"
 #include "platform/services/clipboard.h"
 
+namespace tool = palette::tool;
+
 void palko::Label4_Click(int Index) {
   ResetTools();
   ds& b = board::Board();
   BoardState& s = board::State();
   switch (Index) {
-    case 2:
+    case tool::Plotter:
       // The plotter, not modal; it keeps its state until the user closes it.
       palette::TttSlot()->Show();
       break;
-    case 7: {
+    case tool::Zoom: {
       // 1, 2. The board keeps in memory the very picture the clipboard is given.
       const forms::Picture drawing = b.Image();
       platform::TryStep([&] {
@@ -29,54 +31,54 @@ void palko::Label4_Click(int Index) {
       palette::StretchSlot()->Show();
       break;
     }
-    case 3: DrawGrid(); break;
-    case 4: ResetTools(); break;
-    case 5:
+    case tool::Grid: DrawGrid(); break;
+    case tool::Pencil: ResetTools(); break;
+    case tool::Circle:
       b.WhiteTest();
       s.CircleTool = true;
       s.PencilMode = false;
       break;
-    case 6: b.setPicture(forms::Picture()); break;
-    case 8:
+    case tool::ClearBoard: b.setPicture(forms::Picture()); break;
+    case tool::Move:
       b.Option3->setValue(true);
       s.SelectMode = 1;
       break;
-    case 10: b.RestoreUndoSnapshot(); break;
-    case 11: PrintBoard(); break;
-    case 12:
+    case tool::Undo: b.RestoreUndoSnapshot(); break;
+    case tool::Print: PrintBoard(); break;
+    case tool::SaveRegion:
       s.RegionMode = kTrue16;
       s.SaveRegionMode = true;
       break;
-    case 13: OpenStamp(); break;
-    case 14: TwoFrames(); break;
-    case 16:
+    case tool::OpenStamp: OpenStamp(); break;
+    case tool::TwoFrames: TwoFrames(); break;
+    case tool::BrokenLines:
       b.WhiteTest();
       s.LineTool = kTrue16;
       s.PencilMode = false;
       break;
-    case 17:
+    case tool::Rectangle:
       b.WhiteTest();
       s.RectangleTool = true;
       s.PencilMode = false;
       // Leaves the drawing position at (1, 1).
       b.Line(0, 0, 1, 1, b.BackColor(), forms::LineKind::BoxFill);
       break;
-    case 19: s.FillTool = kTrue16; break;
-    case 20: s.SprayTool = true; break;
-    case 21: KeepPage(); break;
-    case 23: AskExit(); break;
-    case 24:
+    case tool::Fill: s.FillTool = kTrue16; break;
+    case tool::Spray: s.SprayTool = true; break;
+    case tool::KeepPage: KeepPage(); break;
+    case tool::Exit: AskExit(); break;
+    case tool::RepeatRegion:
       b.Option3->setValue(true);
       s.RegionMode = kTrue16;
       break;
-    case 26: s.PickPenColor = true; break;
-    case 27: s.PickFillColor = true; break;
-    case 28: InkBoard(); break;
-    case 0: ShowAbout(); break;
-    case 1: ShowFontList(); break;
-    case 18: ShowPhrases(); break;
-    case 22: NextKeptPage(); break;
-    case 31: TakeSnapshot(); break;
+    case tool::PickPenColour: s.PickPenColor = true; break;
+    case tool::PickFillColour: s.PickFillColor = true; break;
+    case tool::Ink: InkBoard(); break;
+    case tool::About: ShowAbout(); break;
+    case tool::FontList: ShowFontList(); break;
+    case tool::Phrases: ShowPhrases(); break;
+    case tool::NextKeptPage: NextKeptPage(); break;
+    case tool::Snapshot: TakeSnapshot(); break;
     default: break;
   }
 }

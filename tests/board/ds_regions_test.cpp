@@ -349,7 +349,7 @@ class WaitingText : public RegionTools {
   void Wait(const QString& text) {
     b().Text1->setText(text);
     s().TextBuffer = text;
-    s().TextState = 7;
+    s().TextState = kTextWaiting;
     b().lbltxt->show();
   }
   // The ink's bounding box.
@@ -379,7 +379,7 @@ TEST_F(WaitingText, IsPrintedAtTheReleasePointAfterADragAndAtThePressPointAfterA
   EXPECT_LE(ink.right(), 120 + b().TextWidth(QStringLiteral("ab")));
   for (int y = ink.top(); y <= ink.bottom(); ++y)  // in the board's ForeColor
     for (int x = ink.left(); x <= ink.right(); ++x) ASSERT_TRUE(At(x, y) == kWhite || At(x, y) == kBlack);
-  EXPECT_EQ(s().TextState, 1);
+  EXPECT_EQ(s().TextState, kTextPrinted);
   EXPECT_TRUE(s().TextBuffer.isEmpty());
   EXPECT_TRUE(b().Command15->Visible());
   EXPECT_FALSE(b().lbltxt->Visible());
@@ -411,7 +411,7 @@ TEST_F(WaitingText, TheLabelLetsThePointerThroughToTheBoardAndShowsItsTextOnly) 
   AtPointer(QEvent::MouseMove, {100, 65}, Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(b().lbltxt->Left(), 101);
   AtPointer(QEvent::MouseButtonRelease, {100, 65}, Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(s().TextState, 1);
+  EXPECT_EQ(s().TextState, kTextPrinted);
   const QRect ink = Ink();
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_GE(ink.left(), 100);

@@ -257,7 +257,7 @@ TEST_F(Selections, EscEndsTheToolsButLeavesTheFreeFormSelectionAndTheRectangle) 
   s().LineTool = kTrue16;
   s().PencilMode = false;
   s().TextBuffer = QStringLiteral("x");
-  s().TextState = 7;
+  s().TextState = kTextWaiting;
   b().Option1->setValue(true);
   for (forms::Control* c : std::initializer_list<forms::Control*>{b().Shape1, b().lbltxt, b().Shp, b().Line1, b().Line2,
                                                                    b().Line3, b().Label1, b().Image1})
@@ -288,7 +288,7 @@ TEST_F(Selections, EscEndsTheToolsButLeavesTheFreeFormSelectionAndTheRectangle) 
   EXPECT_EQ(b().LassoMode, kTrue16);
   EXPECT_EQ(b().LassoDrawing, kTrue16);
   EXPECT_EQ(s().TextBuffer, QStringLiteral("x"));
-  EXPECT_EQ(s().TextState, 7);
+  EXPECT_EQ(s().TextState, kTextWaiting);
   EXPECT_EQ(b().ForeColor(), kGreen);
 }
 

@@ -41,7 +41,7 @@ class SymbolKeys : public BoardWithFakePalette {
   }
   // Text, state and label agree on a waiting text.
   static void ExpectWaiting(ds& b, const QString& text) {
-    EXPECT_EQ(board::State().TextState, 7);
+    EXPECT_EQ(board::State().TextState, kTextWaiting);
     EXPECT_EQ(b.Text1->Text(), text);
     EXPECT_EQ(b.lbltxt->Caption(), text);
     EXPECT_TRUE(b.lbltxt->Visible());
@@ -133,7 +133,7 @@ TEST_F(SymbolKeys, RepeatButtonsDoNothingBeforeAnyText) {
   const QString font = b.FontName();
   for (forms::CommandButton* button : {b.Command14, b.Command15}) {
     Click(button);
-    EXPECT_EQ(board::State().TextState, 0);
+    EXPECT_EQ(board::State().TextState, kTextNone);
     EXPECT_FALSE(b.lbltxt->Visible());
     EXPECT_EQ(b.FontName(), font);
     EXPECT_TRUE(LayoutMoves().isEmpty());
@@ -162,7 +162,7 @@ TEST_F(SymbolKeys, RButtonMakesAPrintedTextWaitAgainInTheTypingFont) {
   ds& b = Board();
   BoardState& s = board::State();
   s.LastText = QString::fromUtf8("اوجد");
-  s.TextState = 1;  // as the release that printed it left it
+  s.TextState = kTextPrinted;  // as the release that printed it left it
   b.setFontName(QStringLiteral("Andalus"));
   Click(b.Command15);
   EXPECT_EQ(b.lbltxt->FontName(), QStringLiteral("Simplified Arabic"));
@@ -253,7 +253,7 @@ TEST_F(SymbolKeys, SymbolsBelowThirtyTwoDrawInTheLabelAndOnTheBoard) {
   b.setCurrentX(10);
   b.setCurrentY(60);
   Mouse(&b, QEvent::MouseButtonRelease, {10, 60}, Qt::LeftButton);
-  EXPECT_EQ(board::State().TextState, 1);
+  EXPECT_EQ(board::State().TextState, kTextPrinted);
   const QImage board = b.Image().image().convertToFormat(QImage::Format_RGB32).copy(10, 60, 200, 80);
   for (int i = 0; i < 3; ++i)
     EXPECT_GT(InkBetween(board, edges[i] + 1, edges[i + 1] - 1, qRgb(255, 255, 255)), 5) << i;

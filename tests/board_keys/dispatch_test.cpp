@@ -2,22 +2,32 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
 #include "keys_fixture.h"
 
+namespace board_keys {
+// A failing case names the places by number rather than as raw bytes.
+void PrintTo(KeySlot slot, std::ostream* os) { *os << static_cast<int>(slot); }
+}  // namespace board_keys
+
 namespace keys_test {
 namespace {
+
+using S = board_keys::KeySlot;
 
 class Dispatch : public BoardKeysTest {
  protected:
   // Every place of the order records itself instead of acting.
   void RecordAll() {
-    for (int order = 1; order <= board_keys::BoardKeys::kOrders; ++order)
+    for (int place = 1; place <= board_keys::BoardKeys::kOrders; ++place) {
+      const auto order = static_cast<S>(place);
       keys().Fill(order, [this, order] { ran.push_back(order); });
+    }
   }
-  std::vector<int> ran;
+  std::vector<S> ran;
 };
 
 TEST_F(Dispatch, OrdersRunByKeyStateAndVisibility) {
@@ -26,32 +36,32 @@ TEST_F(Dispatch, OrdersRunByKeyStateAndVisibility) {
     const char* what;
     int code, shift;
     bool eraser, label;
-    std::vector<int> orders;
+    std::vector<S> orders;
   };
   const Case cases[] = {
-      {"Alt+F11", k::F(11), 4, false, false, {35, 37, 38}},
-      {"Alt+Enter", k::Return, 4, false, false, {35}},
+      {"Alt+F11", k::F(11), 4, false, false, {S::AltColourStep, S::ToggleToolbar, S::LeaveUsLayout}},
+      {"Alt+Enter", k::Return, 4, false, false, {S::AltColourStep}},
       {"Ctrl+Enter", k::Return, 2, false, false, {}},
-      {"Shift+Enter", k::Return, 1, false, false, {30}},
-      {"Enter", k::Return, 0, false, false, {31}},
+      {"Shift+Enter", k::Return, 1, false, false, {S::PaintPartnersShifted}},
+      {"Enter", k::Return, 0, false, false, {S::PaintPartners}},
       {"Enter, label shown", k::Return, 0, false, true, {}},
-      {"Shift+F3", k::F(3), 1, false, false, {7}},
-      {"Ctrl+F3", k::F(3), 2, false, false, {7}},
-      {"Left, eraser shown", k::Left, 0, true, false, {1}},
-      {"Left, eraser hidden", k::Left, 0, false, false, {18}},
-      {"Right, eraser shown", k::Right, 0, true, false, {2}},
-      {"Up, label shown", k::Up, 0, false, true, {4}},
-      {"Up, label hidden", k::Up, 0, false, false, {21}},
-      {"Down, label shown", k::Down, 0, false, true, {3}},
+      {"Shift+F3", k::F(3), 1, false, false, {S::TriangleTool}},
+      {"Ctrl+F3", k::F(3), 2, false, false, {S::TriangleTool}},
+      {"Left, eraser shown", k::Left, 0, true, false, {S::EraserSmaller}},
+      {"Left, eraser hidden", k::Left, 0, false, false, {S::NextPage}},
+      {"Right, eraser shown", k::Right, 0, true, false, {S::EraserLarger}},
+      {"Up, label shown", k::Up, 0, false, true, {S::TextLarger}},
+      {"Up, label hidden", k::Up, 0, false, false, {S::PreviousSaved}},
+      {"Down, label shown", k::Down, 0, false, true, {S::TextSmaller}},
       {"Backspace, label shown", k::Back, 0, false, true, {}},
-      {"Backspace", k::Back, 0, false, false, {6}},
-      {"F11", k::F(11), 0, false, false, {37}},
-      {"Shift+F11", k::F(11), 1, false, false, {37, 38}},
-      {"Alt alone", k::Menu, 4, false, false, {35}},
-      {"Ctrl alone", k::Control, 2, false, false, {5}},
-      {"Ctrl+Alt+Delete", k::Delete, 6, false, false, {16}},
-      {"Shift+Home", k::Home, 1, false, false, {24}},
-      {"Pause", k::Pause, 0, false, false, {32}},
+      {"Backspace", k::Back, 0, false, false, {S::HideBoard}},
+      {"F11", k::F(11), 0, false, false, {S::ToggleToolbar}},
+      {"Shift+F11", k::F(11), 1, false, false, {S::ToggleToolbar, S::LeaveUsLayout}},
+      {"Alt alone", k::Menu, 4, false, false, {S::AltColourStep}},
+      {"Ctrl alone", k::Control, 2, false, false, {S::UndoSnapshot}},
+      {"Ctrl+Alt+Delete", k::Delete, 6, false, false, {S::KeepPage}},
+      {"Shift+Home", k::Home, 1, false, false, {S::EmptyPages}},
+      {"Pause", k::Pause, 0, false, false, {S::Pause}},
       {"Menu key", k::Apps, 0, false, false, {}},
       {"letter A", 65, 0, false, false, {}},
   };
@@ -65,7 +75,7 @@ TEST_F(Dispatch, OrdersRunByKeyStateAndVisibility) {
 }
 
 TEST_F(Dispatch, AFailingCommandEndsTheKeyPressButKeepsItsEarlierSteps) {
-  keys().Fill(20, [this] {
+  keys().Fill(S::SavePage, [this] {
     s().PageCount = 7;
     throw platform::StepFailure("disk full");
   });
@@ -75,10 +85,10 @@ TEST_F(Dispatch, AFailingCommandEndsTheKeyPressButKeepsItsEarlierSteps) {
 }
 
 TEST_F(Dispatch, PictureListKeysSkipFailingStepsToTheEndOfTheKeyPress) {
-  EXPECT_EQ(keys().RuleOf(27), board_keys::FailureRule::SkipsFailingSteps);
-  EXPECT_EQ(keys().RuleOf(28), board_keys::FailureRule::SkipsFailingSteps);
+  EXPECT_EQ(keys().RuleOf(S::NextListed), board_keys::FailureRule::SkipsFailingSteps);
+  EXPECT_EQ(keys().RuleOf(S::PreviousListed), board_keys::FailureRule::SkipsFailingSteps);
   std::vector<int> steps;
-  keys().Fill(27, [&] {
+  keys().Fill(S::NextListed, [&] {
     keys().Step([&] { throw platform::StepFailure("unreadable picture"); });
     keys().Step([&] { steps.push_back(2); });
     throw platform::StepFailure("outside a step");
@@ -94,15 +104,15 @@ TEST_F(Dispatch, PictureListKeysSkipFailingStepsToTheEndOfTheKeyPress) {
   EXPECT_EQ(s().PenColor, platform::RGB(255, 0, 0));
 
   // The next key press follows the usual rule again.
-  keys().Fill(20, [] { throw platform::StepFailure("disk full"); });
+  keys().Fill(S::SavePage, [] { throw platform::StepFailure("disk full"); });
   Key(k::F(6), 4);
   EXPECT_EQ(b().AltColorIndex, 1);
 }
 
 TEST_F(Dispatch, AFailingInsertAbandonsOnlyItself) {
-  EXPECT_EQ(keys().RuleOf(29), board_keys::FailureRule::AbandonsOnlyItself);
+  EXPECT_EQ(keys().RuleOf(S::PaintViewer), board_keys::FailureRule::AbandonsOnlyItself);
   int after = 0;
-  keys().Fill(29, [&] {
+  keys().Fill(S::PaintViewer, [&] {
     throw platform::StepFailure("no viewer picture");
     after = 1;
   });

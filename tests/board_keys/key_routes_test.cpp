@@ -50,8 +50,8 @@ TEST_F(KeyRoutes, KeypadKeysAreNotTheMainKeyboardOnes) {
 TEST_F(KeyRoutes, ModifiersAloneAndEnter) {
   std::vector<std::pair<int, int>> enters;
   board_keys::BoardKeys& keys = *routed;
-  keys.Fill(30, [&] { enters.push_back({13, 1}); });
-  keys.Fill(31, [&] { enters.push_back({13, 0}); });
+  keys.Fill(board_keys::KeySlot::PaintPartnersShifted, [&] { enters.push_back({13, 1}); });
+  keys.Fill(board_keys::KeySlot::PaintPartners, [&] { enters.push_back({13, 0}); });
   Press(&b(), Qt::Key_Enter, Qt::KeypadModifier);
   Press(&b(), Qt::Key_Return, Qt::ShiftModifier);
   EXPECT_EQ(enters, (std::vector<std::pair<int, int>>{{13, 0}, {13, 1}}));

@@ -40,7 +40,7 @@ TEST_F(SelectionKeys, F9ArmsTheRectangleAndEscEndsTheTools) {
   b().lbltxt->show();
   s().TriangleTool = s().CircleTool = s().RectangleTool = true;
   s().PencilMode = false;
-  s().TextState = 7;
+  s().TextState = kTextWaiting;
   s().TextBuffer = QStringLiteral("س");
   b().LassoMode = kTrue16;
   Key(k::Escape);
@@ -52,7 +52,7 @@ TEST_F(SelectionKeys, F9ArmsTheRectangleAndEscEndsTheTools) {
   EXPECT_TRUE(s().RectangleTool);  // left alone
   EXPECT_TRUE(s().PencilMode);
   EXPECT_EQ(s().SelectMode, 0);
-  EXPECT_EQ(s().TextState, 7);
+  EXPECT_EQ(s().TextState, kTextWaiting);
   EXPECT_EQ(s().TextBuffer, QStringLiteral("س"));
   EXPECT_EQ(b().LassoMode, kTrue16);
 }

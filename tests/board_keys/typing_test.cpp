@@ -64,7 +64,7 @@ class Typing : public ds_test::BoardWithFakePalette {
     EXPECT_EQ(s().LastText, text);
     EXPECT_EQ(b().Text1->Text(), text);
     EXPECT_EQ(b().lbltxt->Caption(), text);
-    EXPECT_EQ(s().TextState, 7);
+    EXPECT_EQ(s().TextState, kTextWaiting);
     EXPECT_TRUE(b().lbltxt->Visible());
     EXPECT_DOUBLE_EQ(b().lbltxt->Left(), 20);
     EXPECT_DOUBLE_EQ(b().lbltxt->Top(), 620);
@@ -164,7 +164,7 @@ TEST_F(Typing, BackspaceDropsTheLastCharacterWithoutCompleting) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
     s().TextBuffer = QString::fromUtf8(c.before);
-    s().TextState = 0;
+    s().TextState = kTextNone;
     b().lbltxt->hide();
     Backspace();
     ExpectShown(QString::fromUtf8(c.after));
@@ -185,7 +185,7 @@ TEST_F(Typing, EscHidesTheLabelAndTheTextIsStillPrinted) {
   Escape();
   EXPECT_FALSE(b().lbltxt->Visible());
   EXPECT_EQ(s().TextBuffer, QString::fromUtf8("بب"));
-  EXPECT_EQ(s().TextState, 7);
+  EXPECT_EQ(s().TextState, kTextWaiting);
 
   // The press and release print it at the drawing position: ink beyond what a dot of the
   // pen would leave.
@@ -194,7 +194,7 @@ TEST_F(Typing, EscHidesTheLabelAndTheTextIsStillPrinted) {
   EXPECT_EQ(Ink(beyondThePen), 0);
   ClickBoard({40, 50});
   EXPECT_GT(Ink(beyondThePen), 20);
-  EXPECT_EQ(s().TextState, 1);
+  EXPECT_EQ(s().TextState, kTextPrinted);
   EXPECT_TRUE(s().TextBuffer.isEmpty());
   EXPECT_TRUE(b().Command15->Visible());
   EXPECT_FALSE(b().lbltxt->Visible());
@@ -214,7 +214,7 @@ TEST_F(Typing, UnderTheClockOnlyThePointerChanges) {
   EXPECT_EQ(b().MousePointer(), forms::kPointerCustom);
   EXPECT_EQ(s().TextBuffer, QString::fromUtf8("او"));
   EXPECT_TRUE(s().LastText.isEmpty());
-  EXPECT_EQ(s().TextState, 0);
+  EXPECT_EQ(s().TextState, kTextNone);
   EXPECT_EQ(b().Text1->Text(), QStringLiteral("before"));
   EXPECT_FALSE(b().lbltxt->Visible());
 }
@@ -232,7 +232,7 @@ TEST_F(Typing, F8OffersTheLastTextAndLeavesTheAnswerWaitingAndOnTheClipboard) {
   // "او" completed on its own; the rest was typed after it.
   ASSERT_EQ(s().TextBuffer, QString::fromUtf8("اوجد مجال الدالة"));
   ClickBoard({30, 30});
-  ASSERT_EQ(s().TextState, 1);
+  ASSERT_EQ(s().TextState, kTextPrinted);
 
   const QString answer = QString::fromUtf8("اثبت ان");
   boxes.inputs.push_back(answer);
@@ -252,7 +252,7 @@ TEST_F(Typing, F8OffersTheLastTextAndLeavesTheAnswerWaitingAndOnTheClipboard) {
   EXPECT_EQ(b().Text1->Text(), answer);
   EXPECT_EQ(b().lbltxt->Caption(), answer);
   EXPECT_TRUE(b().lbltxt->Visible());
-  EXPECT_EQ(s().TextState, 7);
+  EXPECT_EQ(s().TextState, kTextWaiting);
   EXPECT_TRUE(s().TextBuffer.isEmpty());
   EXPECT_EQ(b().FontName(), QStringLiteral("Arabic Transparent"));
   EXPECT_DOUBLE_EQ(b().lbltxt->Width(), b().TextWidth(answer));
@@ -267,7 +267,7 @@ TEST_F(Typing, F8OffersTheLastTextAndLeavesTheAnswerWaitingAndOnTheClipboard) {
   EXPECT_EQ(s().LastText, QString());
   EXPECT_EQ(b().Text1->Text(), QString());
   EXPECT_EQ(clip.text, QString());
-  EXPECT_EQ(s().TextState, 7);
+  EXPECT_EQ(s().TextState, kTextWaiting);
 
   // Typing after F8 goes on with the composed text.
   s().TextBuffer = QString::fromUtf8("ب");

@@ -8,6 +8,8 @@
 #include "platform/services/capture.h"
 #include "platform/services/msgbox.h"
 
+namespace tool = palette::tool;
+
 namespace {
 
 forms::Picture Solid(QRgb colour, int w = 40, int h = 30) {
@@ -61,7 +63,7 @@ TEST_F(PaletteButtonsTest, NextKeptPageStepsWrapsAndShowsOnlyHeldSlots) {
     BoardState& s = board::State();
     s.PageCount = int16_t(c.pageCount);
     s.CurrentPage = int16_t(c.currentPage);
-    p->Label4_Click(22);
+    p->Label4_Click(tool::NextKeptPage);
     EXPECT_EQ(s.CurrentPage, c.expected);
     const QRgb expected = !c.shows ? 0xFF123456u : b->PagePicture(c.expected).image().pixel(0, 0);
     EXPECT_EQ(BackgroundAt(0, 0), expected);
@@ -73,7 +75,7 @@ TEST_F(PaletteButtonsTest, SnapshotTakesTheScreenAfterMoreThanFiveSeconds) {
   screen.fill(0xFF00AA00u);
   capture.pictures.push_back(screen);
   clock.Advance(700);  // 08:00:00.700
-  p->Label4_Click(31);
+  p->Label4_Click(tool::Snapshot);
   ASSERT_EQ(boxes.calls.size(), 1);
   EXPECT_EQ(boxes.calls[0].prompt, QString::fromUtf8("جهز الواجهة او البرنامج او الصورة سيتم اخذ اللقطة بعد 5 ثوانى"));
   EXPECT_EQ(boxes.calls[0].style, services::vbOKOnly);
@@ -95,12 +97,12 @@ TEST_F(PaletteButtonsTest, SnapshotTakesTheScreenAfterMoreThanFiveSeconds) {
 }
 
 TEST_F(PaletteButtonsTest, SnapshotWaitLetsTheProgramRunAndEachWaitEndsOnItsOwn) {
-  p->Label4_Click(31);  // 08:00:00.000, ends after 08:00:05
+  p->Label4_Click(tool::Snapshot);  // 08:00:00.000, ends after 08:00:05
   clock.Advance(2500);
-  p->Label4_Click(31);  // 08:00:02.500, ends after 08:00:07
+  p->Label4_Click(tool::Snapshot);  // 08:00:02.500, ends after 08:00:07
   EXPECT_EQ(p->PendingSnapshots(), 2);
   // The wait runs on a timer: events are handled meanwhile and the handler has returned.
-  p->Label4_Click(18);
+  p->Label4_Click(tool::Phrases);
   EXPECT_TRUE(p->Combo2->isVisibleTo(p));
   clock.Advance(3500);  // 08:00:06.000
   p->CheckSnapshots();
@@ -111,7 +113,7 @@ TEST_F(PaletteButtonsTest, SnapshotWaitLetsTheProgramRunAndEachWaitEndsOnItsOwn)
 }
 
 TEST_F(PaletteButtonsTest, SnapshotTimerFiresByItself) {
-  p->Label4_Click(31);
+  p->Label4_Click(tool::Snapshot);
   clock.Advance(6000);
   for (int i = 0; i < 50 && capture.calls.empty(); ++i) QTest::qWait(20);
   EXPECT_EQ(capture.calls.size(), 1);
@@ -119,16 +121,16 @@ TEST_F(PaletteButtonsTest, SnapshotTimerFiresByItself) {
 
 TEST_F(PaletteButtonsTest, FontListIsFilledOnceWithEveryFont) {
   const QStringList families = QFontDatabase::families();
-  p->Label4_Click(1);
+  p->Label4_Click(tool::FontList);
   EXPECT_TRUE(p->Combo1->isVisibleTo(p));
-  p->Label4_Click(1);
+  p->Label4_Click(tool::FontList);
   ASSERT_EQ(p->Combo1->ListCount(), families.size());
   for (int i = 0; i < families.size(); ++i) EXPECT_EQ(p->Combo1->List(i), families[i]);
   EXPECT_EQ(p->Combo1->Text(), QStringLiteral("Arabic Transparent"));
 }
 
 TEST_F(PaletteButtonsTest, AboutIsShownWithoutBlocking) {
-  p->Label4_Click(0);
+  p->Label4_Click(tool::About);
   frmabout* about = palette::AboutSlot().peek();
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());
@@ -136,7 +138,7 @@ TEST_F(PaletteButtonsTest, AboutIsShownWithoutBlocking) {
   EXPECT_EQ(about->Caption(), QString::fromUtf8("المبرمج"));
   // A second click shows the same window again.
   about->Hide();
-  p->Label4_Click(0);
+  p->Label4_Click(tool::About);
   EXPECT_EQ(palette::AboutSlot().peek(), about);
   EXPECT_TRUE(about->isVisible());
 }
@@ -144,7 +146,7 @@ TEST_F(PaletteButtonsTest, AboutIsShownWithoutBlocking) {
 TEST_F(PaletteButtonsTest, ZoomKeepsTheBoardAsItLooksWithItsImageOnTheClipboard) {
   b->Line(10, 10, 60, 40, 0x0000FFu, forms::LineKind::BoxFill);
   const QImage before = b->Image().image().copy();
-  p->Label4_Click(7);
+  p->Label4_Click(tool::Zoom);
   EXPECT_EQ(CountDifferences(b->Image().image(), before), 0);
   EXPECT_EQ(CountDifferences(b->picture().image(), before), 0);
   EXPECT_EQ(CountDifferences(clip.picture.image(), before), 0);

@@ -7,6 +7,8 @@
 #include "platform/services/msgbox.h"
 #include "plotter_fixture.h"
 
+namespace tool = palette::tool;
+
 namespace {
 
 using ds_test::Mouse;
@@ -65,7 +67,7 @@ TEST_F(Pictures, InkGrowsEveryDarkAreaOnePixelUpAndLeavesOnlyBlackAndWhite) {
   b.Line(20, 20, 60, 40, 0xC0FFFFu, forms::LineKind::BoxFill);         // light yellow: gone
   b.Line(120, 20, 160, 40, 0xFF0000u, forms::LineKind::BoxFill);       // pure blue: black
   b.PSet(180, 0, 0x000000u);                                           // a dark pixel in row 0
-  ClickTool(p, 28);
+  ClickTool(p, tool::Ink);
 
   const QImage& im = b.image();
   auto blackAt = [&](int x, int y) { return im.pixel(x, y) == kBlackPx; };
@@ -128,7 +130,7 @@ TEST_F(Pictures, EraseAndKeepStoresThePageClearsTheBoardAndDrawsTheMarkerBox) {
 
   // The preview hidden: no marker box, the width stays.
   b.setDrawWidth(3);
-  ClickTool(p, 21);
+  ClickTool(p, tool::KeepPage);
   EXPECT_EQ(s.PageCount, 1);
   EXPECT_EQ(b.PagePicture(1).image(), drawn);
   EXPECT_EQ(clip.picture.image(), drawn);
@@ -144,7 +146,7 @@ TEST_F(Pictures, EraseAndKeepStoresThePageClearsTheBoardAndDrawsTheMarkerBox) {
   b.Picture1->show();
   b.setForeColor(0x0000FFu);
   s.PenWidth = 4;
-  ClickTool(p, 21);
+  ClickTool(p, tool::KeepPage);
   EXPECT_EQ(s.PageCount, 2);
   const int x1 = 10 + 40 + 2, y1 = 10 + 30 + 2;
   const QRgb red = 0xFFFF0000u;
@@ -166,7 +168,7 @@ TEST_F(Pictures, EraseAndKeepPastTheLastPageKeepsTheDrawingButStillDrawsTheMarke
   b.Picture1->Move(10, 10, 40, 30);
   b.Picture1->show();
   b.setForeColor(0x0000FFu);
-  ClickTool(p, 21);
+  ClickTool(p, tool::KeepPage);
   // The board's keep says the pages are full and counts no page it did not keep.
   EXPECT_EQ(s.PageCount, 20);
   EXPECT_EQ(boxes.calls.size(), 1);

@@ -11,6 +11,8 @@
 #include "platform/basic.h"
 #include "platform/fonts.h"
 
+namespace tool = palette::tool;
+
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
@@ -48,7 +50,7 @@ class PaletteTextTest : public WindowFixture {
     const BoardState& s = board::State();
     EXPECT_EQ(s.TextBuffer, text);
     EXPECT_EQ(s.LastText, text);
-    EXPECT_EQ(s.TextState, 7);
+    EXPECT_EQ(s.TextState, kTextWaiting);
     EXPECT_EQ(b->Text1->Text(), text);
     EXPECT_EQ(b->lbltxt->Caption(), text);
     EXPECT_TRUE(b->lbltxt->isVisibleTo(b));
@@ -58,7 +60,7 @@ class PaletteTextTest : public WindowFixture {
   // The phrase list shown by its button, holding the focus and the text.
   void FocusPhraseList(const QString& text) {
     p->Show();
-    p->Label4_Click(18);
+    p->Label4_Click(tool::Phrases);
     p->activateWindow();
     p->Combo2->setFocus();
     QApplication::processEvents();
@@ -199,7 +201,7 @@ TEST_F(PaletteTextTest, EnterSendsTabAndLeavingTakesThePhrase) {
   EXPECT_EQ(events.sent, QStringList{QStringLiteral("{TAB}")});
   p->Combo2_LostFocus();
   const BoardState& s = board::State();
-  EXPECT_EQ(s.TextState, 7);
+  EXPECT_EQ(s.TextState, kTextWaiting);
   EXPECT_EQ(s.LastText, U("حلل"));
   EXPECT_EQ(s.TextBuffer, U("اب"));
   EXPECT_EQ(b->Text1->Text(), U("حلل"));
@@ -214,7 +216,7 @@ TEST_F(PaletteTextTest, LeavingWithoutAPhraseTakesNothing) {
   clip.text = QStringLiteral("kept");
   p->Combo2_LostFocus();
   const BoardState& s = board::State();
-  EXPECT_EQ(s.TextState, 0);
+  EXPECT_EQ(s.TextState, kTextNone);
   EXPECT_EQ(s.LastText, QString());
   EXPECT_EQ(clip.text, QStringLiteral("kept"));
   EXPECT_FALSE(b->lbltxt->isVisibleTo(b));
@@ -260,7 +262,7 @@ TEST_F(PaletteTextTest, OpeningItsOwnListDoesNotTakeThePhrase) {
   p->Combo2->showPopup();
   QApplication::processEvents();
   EXPECT_TRUE(p->Combo2->isVisibleTo(p));
-  EXPECT_EQ(board::State().TextState, 0);
+  EXPECT_EQ(board::State().TextState, kTextNone);
   p->Combo2->hidePopup();
   QApplication::processEvents();
   // Leaving it afterwards takes what it holds.
@@ -283,7 +285,7 @@ TEST_F(PaletteTextTest, EnterInThePhraseListReallyMovesTheFocusAndTakesThePhrase
   QApplication::sendEvent(focused, &enter);
   QApplication::processEvents();
   EXPECT_EQ(board::State().LastText, U("حلل"));
-  EXPECT_EQ(board::State().TextState, 7);
+  EXPECT_EQ(board::State().TextState, kTextWaiting);
   EXPECT_FALSE(p->Combo2->isVisibleTo(p));
 }
 
@@ -292,7 +294,7 @@ TEST_F(PaletteTextTest, EnterInThePhraseListReallyMovesTheFocusAndTakesThePhrase
 // The phrases are Arabic: the list and its edit field start them at the right.
 TEST_F(PaletteTextTest, ThePhraseListReadsFromTheRight) {
   p->Show();
-  p->Label4_Click(18);
+  p->Label4_Click(tool::Phrases);
   p->Combo2->showPopup();
   QApplication::processEvents();
   QAbstractItemView* list = p->Combo2->view();

@@ -16,6 +16,8 @@
 #include "platform/services/printer.h"
 #include "plotter_fixture.h"
 
+namespace tool = palette::tool;
+
 namespace {
 
 using ds_test::Mouse;
@@ -64,7 +66,7 @@ class Tools : public WindowFixture {
     s.PickFillColor = true;
     s.SaveRegionMode = true;
     s.TextBuffer = QStringLiteral("س");
-    s.TextState = 7;
+    s.TextState = kTextWaiting;
   }
   static std::vector<QWidget*> ResetHides(ds& b) {
     return {b.Shape1, b.lbltxt, b.Shp, b.Line1, b.Line2, b.Line3, b.Label1, b.Image1, b.lblMove, b.shpTemp};
@@ -90,14 +92,14 @@ TEST_F(Tools, EveryButtonResetsTheToolsBeforeItsOwnAction) {
   palko& p = Start();
   ds& b = board::Board();
   std::map<int, After> own;
-  own[5].CircleTool = true, own[5].PencilMode = false;
-  own[8].SelectMode = 1;
-  own[12].RegionMode = kTrue16;
-  own[16].LineTool = kTrue16, own[16].PencilMode = false;
-  own[17].PencilMode = false;
-  own[19].FillTool = kTrue16;
-  own[20].SprayTool = true;
-  own[24].RegionMode = kTrue16;
+  own[tool::Circle].CircleTool = true, own[tool::Circle].PencilMode = false;
+  own[tool::Move].SelectMode = 1;
+  own[tool::SaveRegion].RegionMode = kTrue16;
+  own[tool::BrokenLines].LineTool = kTrue16, own[tool::BrokenLines].PencilMode = false;
+  own[tool::Rectangle].PencilMode = false;
+  own[tool::Fill].FillTool = kTrue16;
+  own[tool::Spray].SprayTool = true;
+  own[tool::RepeatRegion].RegionMode = kTrue16;
   for (int i : p.Label4.Indices()) {
     SCOPED_TRACE(i);
     b.setForeColor(0x0000FFu);
@@ -129,8 +131,8 @@ TEST_F(Tools, EveryButtonResetsTheToolsBeforeItsOwnAction) {
     EXPECT_TRUE(s.SaveRegionMode);
     // The text being composed, the pen and the width are not the reset's.
     EXPECT_EQ(s.TextBuffer, QStringLiteral("س"));
-    EXPECT_EQ(s.TextState, 7);
-    if (i != 3) {
+    EXPECT_EQ(s.TextState, kTextWaiting);
+    if (i != tool::Grid) {
       EXPECT_EQ(b.ForeColor(), 0x0000FFu);
       EXPECT_EQ(b.DrawWidth(), 5);
     }
@@ -148,7 +150,7 @@ TEST_F(Tools, PencilButtonLeavesExactlyTheResetState) {
   EveryToolOn();
   BoardState& s = board::State();
   s.RectangleTool = s.PickPenColor = s.PickFillColor = s.SaveRegionMode = false;
-  ClickTool(p, 4);
+  ClickTool(p, tool::Pencil);
   EXPECT_TRUE(s.PencilMode);
   EXPECT_FALSE(s.RectangleTool || s.PickPenColor || s.PickFillColor || s.SaveRegionMode || s.SprayTool ||
                s.CircleTool || s.TriangleTool);
@@ -162,10 +164,13 @@ TEST_F(Tools, ShapeButtonsTurnAPenOfTheBackgroundsColourWhite) {
     int button;
     platform::Colour back, fore, want;
   };
-  const Case cases[] = {{5, 0x000000, 0x000000, kWhite}, {16, 0x000000, 0x000000, kWhite},
-                        {17, 0x000000, 0x000000, kWhite}, {5, 0x000000, 0x0000FF, 0x0000FF},
-                        {16, 0x808080, 0x808081, 0x808081}, {17, kWhite, 0x000000, 0x000000},
-                        {19, 0x000000, 0x000000, 0x000000}};
+  const Case cases[] = {{tool::Circle, 0x000000, 0x000000, kWhite},
+                        {tool::BrokenLines, 0x000000, 0x000000, kWhite},
+                        {tool::Rectangle, 0x000000, 0x000000, kWhite},
+                        {tool::Circle, 0x000000, 0x0000FF, 0x0000FF},
+                        {tool::BrokenLines, 0x808080, 0x808081, 0x808081},
+                        {tool::Rectangle, kWhite, 0x000000, 0x000000},
+                        {tool::Fill, 0x000000, 0x000000, 0x000000}};
   for (const Case& c : cases) {
     b.setBackColor(c.back);
     b.setForeColor(c.fore);
@@ -185,7 +190,7 @@ TEST_F(Tools, ButtonsThatActOnTheBoardsPicture) {
   // position at (1, 1).
   b.setDrawWidth(1);
   b.Line(0, 0, 5, 5, 0, forms::LineKind::BoxFill);
-  ClickTool(p, 17);
+  ClickTool(p, tool::Rectangle);
   EXPECT_EQ(b.image().pixel(0, 0), white);
   EXPECT_EQ(b.image().pixel(1, 1), white);
   EXPECT_EQ(b.image().pixel(2, 2), black);
@@ -195,20 +200,20 @@ TEST_F(Tools, ButtonsThatActOnTheBoardsPicture) {
   // Clear, then undo brings the undo copy back.
   const forms::Picture drawn = b.Image();
   b.Picture4->setPicture(drawn);
-  ClickTool(p, 6);
+  ClickTool(p, tool::ClearBoard);
   EXPECT_TRUE(b.picture().isEmpty());
   EXPECT_EQ(b.image().pixel(2, 2), white);
-  ClickTool(p, 10);
+  ClickTool(p, tool::Undo);
   EXPECT_EQ(b.image().pixel(2, 2), black);
 
   // Two frames: the frame picture becomes the background.
-  ClickTool(p, 14);
+  ClickTool(p, tool::TwoFrames);
   const forms::Picture frames = forms::LoadPicture(board::CursorsFile("dodo1.jpg"));
   ASSERT_FALSE(frames.isEmpty());
   EXPECT_EQ(b.picture().image(), frames.image());
 
   // Move and repeat select the board's option button.
-  for (int button : {8, 24}) {
+  for (int button : {tool::Move, tool::RepeatRegion}) {
     b.Option3->setValue(false);
     ClickTool(p, button);
     EXPECT_TRUE(b.Option3->Value()) << button;
@@ -220,7 +225,7 @@ TEST_F(Tools, TwoFramesWithoutItsPictureLeavesTheBoard) {
   ds& b = board::Board();
   const forms::Picture before = b.picture();
   paths.programFolder = root.path();  // no Cursors folder here
-  ClickTool(p, 14);
+  ClickTool(p, tool::TwoFrames);
   EXPECT_EQ(b.picture().image(), before.image());
 }
 
@@ -231,7 +236,7 @@ TEST_F(Tools, GridStepsAcrossAndDownOnA1024By740Board) {
   b.setBackColor(kWhite);
   board::State().PenColor = 0x0000FFu;
   b.setFontBold(true);
-  ClickTool(p, 3);
+  ClickTool(p, tool::Grid);
   const QImage& im = b.image();
   auto greyIn = [&](QRect box) {
     int n = 0;
@@ -279,12 +284,12 @@ TEST_F(Tools, PrintCancelledPrintsNothingAndOkPrintsTheBoard) {
   b.Line(10, 10, 50, 50, 0x0000FFu, forms::LineKind::BoxFill);
 
   dialogs.printers = {std::nullopt};
-  ClickTool(p, 11);
+  ClickTool(p, tool::Print);
   EXPECT_TRUE(printer.documents.isEmpty());
   EXPECT_TRUE(printer.paintings.isEmpty());
 
   dialogs.printers = {services::PrinterAnswer{2, {}}};
-  ClickTool(p, 11);
+  ClickTool(p, tool::Print);
   ASSERT_EQ(dialogs.calls.size(), 2);
   EXPECT_EQ(dialogs.calls[1].kind, services::FakeDialogUi::Printer);
   EXPECT_EQ(printer.copies, 2);
@@ -342,7 +347,7 @@ TEST_F(Tools, TwoCopiesPrintTwoPagesOfTheBoardIntoAPdf) {
   b.Line(0, 0, 99, 99, 0x0000FFu, forms::LineKind::BoxFill);  // the left half red
 
   dialogs.printers = {services::PrinterAnswer{2, {}}};
-  ClickTool(p, 11);
+  ClickTool(p, tool::Print);
   services::SetPrinter(&printer);
 
   QProcess render;
@@ -421,7 +426,7 @@ TEST_F(Tools, OpenAStampSetsTheFlagsEvenForAFileThatIsNoPicture) {
   }
 
   dialogs.files = {services::FileAnswer{good, 0}};
-  ClickTool(p, 13);
+  ClickTool(p, tool::OpenStamp);
   EXPECT_EQ(b.Image5->picture().image(), forms::LoadPicture(good).image());
   EXPECT_EQ(s.FileStampMode, kTrue16);
   EXPECT_EQ(s.RegionMode, kTrue16);
@@ -430,14 +435,14 @@ TEST_F(Tools, OpenAStampSetsTheFlagsEvenForAFileThatIsNoPicture) {
   // A cancel does nothing, though the dialog still holds the earlier name.
   b.Image5->setStretch(false);
   dialogs.files = {std::nullopt};
-  ClickTool(p, 13);
+  ClickTool(p, tool::OpenStamp);
   EXPECT_EQ(b.cd.FileName, good);
   EXPECT_EQ(s.FileStampMode, kFalse16);
   EXPECT_EQ(s.RegionMode, kFalse16);
   EXPECT_FALSE(b.Image5->Stretch());
 
   dialogs.files = {services::FileAnswer{bad, 0}};
-  ClickTool(p, 13);
+  ClickTool(p, tool::OpenStamp);
   EXPECT_EQ(b.Image5->picture().image(), forms::LoadPicture(good).image());
   EXPECT_EQ(s.FileStampMode, kTrue16);
   EXPECT_EQ(s.RegionMode, kTrue16);
@@ -447,7 +452,7 @@ TEST_F(Tools, OpenAStampSetsTheFlagsEvenForAFileThatIsNoPicture) {
 TEST_F(Tools, ExitAsksWithNoAsTheDefaultAndYesEndsEveryWindow) {
   palko& p = Start();
   palette::TttSlot()->Show();
-  ClickTool(p, 23);
+  ClickTool(p, tool::Exit);
   ASSERT_EQ(boxes.calls.size(), 1);
   EXPECT_EQ(boxes.calls[0].prompt, QStringLiteral("هل حقا تريد الخروج"));
   EXPECT_EQ(boxes.calls[0].title, QStringLiteral("الخروج من البرنامج"));
@@ -457,7 +462,7 @@ TEST_F(Tools, ExitAsksWithNoAsTheDefaultAndYesEndsEveryWindow) {
   EXPECT_NE(board::BoardSlot().peek(), nullptr);
 
   boxes.answers = {services::vbYes};
-  ClickTool(p, 23);
+  ClickTool(p, tool::Exit);
   EXPECT_EQ(board::PalettePeek(), nullptr);
   EXPECT_EQ(board::BoardSlot().peek(), nullptr);
   EXPECT_EQ(palette::TttSlot().peek(), nullptr);
@@ -470,8 +475,11 @@ TEST_F(Tools, HoverGivesTheTooltipAndMovesTheFrame) {
     int button;
     QString tip;
   };
-  const Case cases[] = {{17, QStringLiteral("مستطيل")}, {0, QStringLiteral("المبرمج")},
-                        {25, QString()}, {28, QStringLiteral("تحبير الصورة")}, {14, QStringLiteral("بروازين")}};
+  const Case cases[] = {{tool::Rectangle, QStringLiteral("مستطيل")},
+                        {tool::About, QStringLiteral("المبرمج")},
+                        {tool::Idle, QString()},
+                        {tool::Ink, QStringLiteral("تحبير الصورة")},
+                        {tool::TwoFrames, QStringLiteral("بروازين")}};
   for (const Case& c : cases) {
     forms::Label* l = p.Label4[c.button];
     ds_test::MoveOver(l);
@@ -499,7 +507,7 @@ TEST_F(Tools, TheToolsNameShowsWhileTheBoardIsTheActiveWindow) {
   b.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
   ASSERT_FALSE(p.isActiveWindow());
-  forms::Label* grid = p.Label4[3];
+  forms::Label* grid = p.Label4[tool::Grid];
   QTest::mouseMove(p.windowHandle(), grid->mapTo(&p, QPoint(4, 4)));
   QTest::mouseMove(p.windowHandle(), grid->mapTo(&p, QPoint(6, 6)));
   EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));

@@ -7,6 +7,8 @@
 
 #include "palko_test_fixture.h"
 
+namespace tool = palette::tool;
+
 namespace {
 
 using palko_test::PaletteTest;
@@ -190,12 +192,12 @@ TEST_F(PaletteFocus, AClickOnThePaletteLeavesTheBoardActiveButTheListsKeepTheFoc
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QApplication::processEvents();
   };
-  for (QWidget* w : std::initializer_list<QWidget*>{p.lblColor[3], p.Lfont[2], p.Label4[12]}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{p.lblColor[3], p.Lfont[2], p.Label4[tool::SaveRegion]}) {
     SCOPED_TRACE(w->objectName().toStdString());
     clickOn(w);
     EXPECT_EQ(QApplication::activeWindow(), &b);
   }
-  p.Label4_Click(18);  // shows the phrase list
+  p.Label4_Click(tool::Phrases);  // shows the phrase list
   clickOn(p.Combo2->lineEdit());
   EXPECT_EQ(QApplication::activeWindow(), &p);
 }

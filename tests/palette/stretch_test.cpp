@@ -2,6 +2,8 @@
 
 #include "plotter_fixture.h"
 
+namespace tool = palette::tool;
+
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000u;
@@ -180,7 +182,7 @@ TEST_F(WindowFixture, PaletteButtonSevenMakesTheDrawingTheBackgroundAndOpensTheZ
   b.Line(10, 10, 60, 10, 0x0000FFu);
   const QImage drawing = b.image().copy();
   clip.calls.clear();
-  p.Label4[7]->Click();
+  p.Label4[tool::Zoom]->Click();
 
   EXPECT_EQ(clip.calls, QStringList({"Clear", "SetPicture"}));
   EXPECT_EQ(clip.picture.image(), drawing);
@@ -195,7 +197,7 @@ TEST_F(WindowFixture, PaletteButtonSevenMakesTheDrawingTheBackgroundAndOpensTheZ
   // A later use refills the copy and keeps the zoom state.
   w->Command4_Click();
   b.Line(10, 40, 60, 40, 0x00FF00u);
-  p.Label4[7]->Click();
+  p.Label4[tool::Zoom]->Click();
   EXPECT_EQ(palette::StretchSlot().peek(), w);
   EXPECT_EQ(w->ZoomWidth, 1680);
   EXPECT_EQ(w->bigsmoll->image().pixel(30, 40), b.image().pixel(30, 40));

@@ -6,6 +6,8 @@
 #include "board/ds.h"
 #include "plotter_fixture.h"
 
+namespace tool = palette::tool;
+
 namespace {
 
 constexpr QRgb kBlack = 0xFF000000u;
@@ -253,13 +255,13 @@ namespace {
 TEST_F(WindowFixture, PaletteButtonTwoShowsTheLoadedPlotterWithItsState) {
   palko& p = Start();
   EXPECT_FALSE(palette::TttSlot().IsLoaded());
-  p.Label4[2]->Click();
+  p.Label4[tool::Plotter]->Click();
   ttt* w = palette::TttSlot().peek();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   w->Text1->setText(QStringLiteral("x"));
   w->Hide();
-  p.Label4[2]->Click();
+  p.Label4[tool::Plotter]->Click();
   EXPECT_EQ(palette::TttSlot().peek(), w);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->Text1->Text(), "x");
