@@ -534,71 +534,59 @@ void ds::BindEvents() {
 void ds::Form_Load() {
   BoardState& s = board::State();
 
-  // 1. The palette loads now (its own load runs here) and floats over the board, shown
-  //    without taking the focus before the board itself is visible.
+  // The palette loads now (its own load runs here) and floats over the board, shown
+  // without taking the focus before the board itself is visible.
   PaletteWindow& palette = board::Palette();
   services::windows().ShowTopMost(&palette, QRect(20, 500, 675, 95));
 
-  // 2. The toolbar starts collapsed.
+  // The toolbar starts collapsed.
   Image4_Click();
 
-  // 3.
   s.FloodFillColor = palette.lblFillColor->BackColor();
 
-  // 4.
   RotationAngle = 90;
   GridDivisions = 10;
 
-  // 5. The symbol font is registered for this process; nothing is written outside the
-  //    program's folder. 5 and 6 skip a failing step.
+  // The symbol font is registered for this process; nothing is written outside the
+  // program's folder. It and the pointer each skip a failing step.
   platform::TryStep([] { platform::RegisterSymbolFont(board::CursorsFolder()); });
-  // 6.
   platform::TryStep([this] { setMousePointer(forms::kPointerCustom); });
 
-  // 7.
   s.PencilMode = true;
   s.PenColor = 0;
   setForeColor(s.PenColor);
 
-  // 8.
   Dir1->hide();
   Drive1->hide();
   File1->hide();
 
-  // 9.
   s.PenWidth = 5;
   setDrawWidth(static_cast<int>(s.PenWidth));
 
-  // 10.
   JpegFolderSet = 0;
   File2Index = 0;
 
-  // 11. "c:\" is the paths service's drive root; the process's working folder stays.
+  // "c:\" is the paths service's drive root; the process's working folder stays.
   services::paths().ChDrive(QStringLiteral("c"));
   services::paths().ChDir(QStringLiteral("c:\\"));
 
-  // 12.
   s.SelectMode = 0;
 
-  // 13. Surfaces without a device context yet.
+  // Surfaces without a device context yet.
   CutBuffer = std::make_unique<cMemDC>();
   BoardCopy = std::make_unique<cMemDC>();
 
-  // 14.
   lblMove->setBorderStyle(0);
   lblMove->Move(0, 0, 1, 1);
 
-  // 15.
   Picture2->setTop(13);
   Picture2->setLeft(36);
   Picture2->setWidth(975);
   Picture2->setHeight(718);
 
-  // 16.
   s.PageCount = 0;
   s.CurrentPage = 0;
 
-  // 17.
   setFontSize(40);
   // The waiting label keeps its design caption until a text waits, sized as any text is.
   lbltxt->setWidth(TextWidth(lbltxt->Caption()));
@@ -620,16 +608,13 @@ void ds::Form_Unload(int& Cancel) {
 }
 
 void ds::Form_Click() {
-  // 1.
   if (Caption() == board::ViewerHint()) SetPlainTitle(board::DedicationCaption());
-  // 2.
   Dir1->hide();
   Drive1->hide();
   File1->hide();
   Dir2->hide();
   Drive2->hide();
   File2->hide();
-  // 3.
   if (Picture2->Visible()) {
     VScroll1->hide();
     HScroll1->hide();
@@ -668,19 +653,16 @@ void ds::Image2_DblClick() { Image2->hide(); }
 
 void ds::Image4_Click() {
   BoardState& s = board::State();
-  // 1.
   setScaleMode(forms::kScalePixels);
-  // 2. Unset counts as False.
+  // Unset counts as False.
   s.ToolbarCollapsed = static_cast<int16_t>(~s.ToolbarCollapsed);
   if (s.ToolbarCollapsed != 0) {
-    // 3.
     ToolbarFullWidth = Picture3->Width();
     ToolbarFullHeight = Picture3->Height();
     Picture3->setTop(60);
     Picture3->setWidth(55);
     Picture3->setHeight(35);
   } else {
-    // 4.
     Picture3->setWidth(ToolbarFullWidth);
     Picture3->setHeight(ToolbarFullHeight);
   }

@@ -173,35 +173,29 @@ void ds::Dir1_Change() {
 }
 
 void ds::File1_Click() {
-  // 1.
   File1Index = static_cast<int16_t>(File1->ListIndex());
-  // 2. From here on a failing step is skipped.
-  // 3. What was drawn can come back with the undo copy.
+  // From here on a failing step is skipped.
+  // What was drawn can come back with the undo copy.
   TryStep([this] {
     if (Picture1->Visible()) return;
     const forms::Picture loaded = forms::LoadPicture(ListedFile(Dir1->Path(), File1->List(File1Index)));
     TakeUndoSnapshot();
     setPicture(loaded);
   });
-  // 4.
   const std::optional<forms::Picture> chosen = TryLoad(ListedFile(Dir1->Path(), File1->FileName()));
   if (!chosen) return;
   Picture2->setPicture(*chosen);
-  // 5.
   Picture1->setPicture(*chosen);
 }
 
 void ds::File1_DblClick() {
-  // 1.
   const int answer = services::msgbox().MsgBox(QStringLiteral("هل تريد مسح الملفات"),
                                                services::vbYesNo | services::vbQuestion,
                                                QStringLiteral("مسح الملفات"));
-  // 2.
   if (answer != services::vbYes) return;
   if (!DeleteListedFile(*File1, File1->FileName())) {
     services::msgbox().MsgBox(QStringLiteral("تعذر مسح الملف"), services::vbOKOnly | services::vbExclamation);
   }
-  // 3.
   TryStep([this] { File1->Refresh(); });
 }
 
@@ -221,9 +215,7 @@ void ds::Drive2_Change() {
 }
 
 void ds::Dir2_Change() {
-  // 1.
   if (!TryStep([this] { File2->setPath(Dir2->Path()); })) return;
-  // 2., 3.
   TryStep([this] {
     const int16_t count = platform::CInt(File2->ListCount());
     File2Index = count;
@@ -232,16 +224,13 @@ void ds::Dir2_Change() {
 }
 
 void ds::File2_Click() {
-  // 1.
   JpegFolderSet = 0;
-  // 2.
   const QString path = TitleForEntry(File2->Path(), File2->FileName());
-  // 3. What was drawn can come back with the undo copy.
+  // What was drawn can come back with the undo copy.
   if (const std::optional<forms::Picture> loaded = TryLoad(path)) {
     TakeUndoSnapshot();
     setPicture(*loaded);
   }
-  // 4.
   File2Index = static_cast<int16_t>(File2->ListIndex());
 }
 
@@ -269,19 +258,17 @@ void ds::VScroll1_Scroll() { ViewerRepaint(); }
 void ds::Picture2_Resize() { ViewerRepaint(); }
 
 void ds::Picture2_LostFocus() {
-  // 1.
   TryStep([this] { PaintViewerPart(); });
-  // 2. What was drawn can come back with the undo copy.
+  // What was drawn can come back with the undo copy.
   TryStep([this] {
     TakeUndoSnapshot();
     setPicture(forms::Picture());
   });
-  // 3.
   TryStep([this] { PaintViewerPartOnBoard(); });
 }
 
 void ds::Picture2_MouseDown(int, int, float X, float Y) {
-  // 1. Setting the bar to 0 and back repaints the viewer twice when it was not at 0.
+  // Setting the bar to 0 and back repaints the viewer twice when it was not at 0.
   Picture2->setCurrentX(X);
   Picture2->setCurrentY(Y);
   const int noted = HScroll1->Value();
@@ -290,7 +277,6 @@ void ds::Picture2_MouseDown(int, int, float X, float Y) {
 }
 
 void ds::Picture2_MouseMove(int Button, int, float X, float Y) {
-  // 2.
   if (Button != 1) return;
   TryStep([this, X, Y] { Picture2->LineTo(X, Y); });
   Picture2->setCurrentX(X);
@@ -298,7 +284,6 @@ void ds::Picture2_MouseMove(int Button, int, float X, float Y) {
 }
 
 void ds::Picture2_KeyDown(int& KeyCode, int&) {
-  // 3.
   if (KeyCode == 46) Picture2->Cls();
 }
 

@@ -27,14 +27,10 @@ void SetDrawingSize(forms::PictureBox* box, const forms::Surface& container, int
 // ---------------------------------------------------------------------------- grid
 
 void ds::DrawLinearGrid() {
-  // 1.
   const double keptSize = FontSize();
-  // 2.
   setDrawStyle(2);
-  // 3.
   const double dx = std::floor(ScaleWidth() / GridDivisions);
   const double dy = std::floor(ScaleHeight() / GridDivisions);
-  // 4.
   const int m = GridDivisions / 2;
   for (int i = 0; i <= GridDivisions + 1; ++i) {
     setForeColor(i == m ? kRed : kYellow);
@@ -50,7 +46,6 @@ void ds::DrawLinearGrid() {
     Line(0, i * dy, Width() - 1, i * dy);
     Line(i * dx, 0, i * dx, Height() - 1);
   }
-  // 5.
   setFontSize(keptSize);
 }
 
@@ -74,10 +69,9 @@ void ds::RotateIt() {
     ~Done() { flag = false; }
   } done{Rotating};
 
-  // 1.
   NPB->setPicture(forms::Picture());
   NewImage->setPicture(forms::Picture());
-  // 2. The source is the whole picture; without one, the blank box itself.
+  // The source is the whole picture; without one, the blank box itself.
   const forms::Picture source = OPB->picture();
   if (!source.isEmpty()) SetDrawingSize(OPB, *this, source.width(), source.height());
   const int W = OPB->PixelWidth();
@@ -87,7 +81,6 @@ void ds::RotateIt() {
   NPB->Cls();
   const gdi::HDC from = OPB->hDC();
   const gdi::HDC to = NPB->hDC();
-  // 4.
   for (RotateX = 0; RotateX < W; ++RotateX) {
     for (RotateY = 0; RotateY < H; ++RotateY) {
       const gdi::COLORREF colour = gdi::GetPixel(from, RotateX, RotateY);
@@ -104,7 +97,6 @@ void ds::RotateIt() {
 // ---------------------------------------------------------------------------- clock
 
 void ds::Timer1_Timer() {
-  // 1.
   const QDateTime now = platform::CurrentClock().Now();
   const int h = now.time().hour();
   const int m = now.time().minute();
@@ -116,16 +108,13 @@ void ds::Timer1_Timer() {
     l->setX2(xc + length * std::cos(a));
     l->setY2(yc + length * std::sin(a));
   };
-  // 2., 3.
   hand(LH, 400, (m / 60.0 + h) * 30 - 90);
   Label9->setCaption(QString::number(h > 12 ? h - 12 : h));
-  // 4., 5.
   hand(LM, 500, m * 6 - 90);
   Label10->setCaption(QString::number(m));
-  // 6., 7.
   hand(LS, 500, s * 6 - 90);
   Label11->setCaption(QString::number(s));
-  // 8. The desktop's short date form, in Latin digits.
+  // The desktop's short date form, in Latin digits.
   const QString shortForm = QLocale::system().dateFormat(QLocale::ShortFormat);
   Label12->setCaption(QLocale::c().toString(now.date(), shortForm));
 }

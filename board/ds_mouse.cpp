@@ -68,90 +68,70 @@ void ds::PenDrawWidth() {
 void ds::Form_MouseDown(int Button, int Shift, float X, float Y) {
   BoardState& s = board::State();
 
-  // 1. A right click brings up the toolbar where it was clicked; a shown one stays put.
+  // A right click brings up the toolbar where it was clicked; a shown one stays put.
   if (Button == 2 && Shift == 0 && !Picture3->Visible()) {
     Picture3->Move(X, Y);
     Picture3->show();
   }
-  // 2.
   if (Button == 1 && On(s.FileStampMode)) PaintOpenedPicture(X, Y);
-  // 3.
   if (s.CircleTool) {
     Shape7->Move(X, Y, 0, 0);
     Shape7->show();
   }
-  // 4.
   if (Button == 1 && (On(s.FillTool) || Shift == 1)) FillPress = kTrue16;
-  // 5.
   if (On(MarkerHot)) PreviewResizing = kTrue16;
-  // 6.
   if (On(LassoMode)) {
     LassoPress(Button, Shift, X, Y);
     return;
   }
-  // 7.
   if (s.SelectMode == 1) {
     SelectionPress(Button, Shift, X, Y);
     return;
   }
-  // 8.
   if (shpTemp->Visible()) {
     DropCutOut(X, Y);
     setCurrentX(X);
     setCurrentY(Y);
     return;
   }
-  // 9.
   if (On(s.RegionMode)) {
     Shp->Move(X, Y, 40, 40);
     Shp->show();
   }
-  // 10.
   if (!On(s.RegionMode)) DrawingPress(Button, Shift, X, Y);
-  // 11.
   if (Button == 1 && On(s.StampMode) && !On(s.FileStampMode)) PaintStamp(X, Y);
-  // 12.
   if (!On(s.RegionMode) || On(RegionDragging)) return;
-  // 13.
   RegionDragging = kTrue16;
   Shp->Move(X, Y, 0, 0);
-  // 14.
   if (Button == 1 && Image1->Visible()) StartStamping();
-  // 15.
   if (Button == 2 && Shift == 1) PasteClipboard(X, Y, 0.5);
-  // 16.
   if (Button == 2 && Shift == 3) PasteClipboard(X, Y, 1.5);
-  // 17.
   Image1->hide();
 }
 
 void ds::DrawingPress(int Button, int Shift, float X, float Y) {
   BoardState& s = board::State();
-  // 10a.
   HScroll2->hide();
   HScroll3->hide();
   HScroll4->hide();
-  // 10b. Every stroke, segment and shape starts here.
+  // Every stroke, segment and shape starts here.
   setCurrentX(X);
   setCurrentY(Y);
-  // 10c.
   Shape6->setLeft(X);
   Shape6->setTop(Y);
-  // 10d.
   if (Button == 1 && AnyShapeTool()) Line1->show();
-  // 10e. The board as it was, before this press changes it.
+  // The board as it was, before this press changes it.
   if (!On(s.StampMode)) TakeUndoSnapshot();
-  // 10f.
   if (Option1->Value() || On(FillPress)) {
     board::CustomPointer(*this, QStringLiteral("fill.cur"));
     FloodFillAt(s.FloodFillColor, X, Y);
   }
-  // 10g. The background fill keeps its own undo copy, taken just before it.
+  // The background fill keeps its own undo copy, taken just before it.
   if ((Shift == 1 && Button == 2) || Option2->Value()) {
     TakeUndoSnapshot();
     FloodFillAt(BackColor(), X, Y);
   }
-  // 10h. Pipettes read after the fills, so they pick what a fill has just painted.
+  // Pipettes read after the fills, so they pick what a fill has just painted.
   if (s.PickPenColor) {
     const Colour c = Point(X, Y);
     if (c != forms::kNoColour) {
@@ -159,7 +139,6 @@ void ds::DrawingPress(int Button, int Shift, float X, float Y) {
       setForeColor(s.PenColor);
     }
   }
-  // 10i.
   if (s.PickFillColor) {
     const Colour c = Point(X, Y);
     if (c != forms::kNoColour) s.FloodFillColor = c;
@@ -187,36 +166,28 @@ void ds::FloodFillAt(Colour colour, float X, float Y) {
 void ds::Form_MouseMove(int Button, int Shift, float X, float Y) {
   BoardState& s = board::State();
 
-  // 1. The palette all but disappears while the pointer works on the board.
+  // The palette all but disappears while the pointer works on the board.
   if (PaletteWindow* p = board::PalettePeek()) services::windows().SetOpacity(p, 10);
-  // 2.
   setScaleMode(forms::kScalePixels);
-  // 3. to 8.
   ChoosePointer();
-  // 9.
   if (s.RectangleTool) {
     Shape6->show();
     PlaceGuides(X, Y);
   }
-  // 10.
   if (!s.EraserLocked && Shift == 2 && !Image1->Visible()) Shape1->show();
-  // 11.
   if (Shape1->Visible()) Shape1->Move(X, Y);
-  // 12.
   if (On(s.StampMode)) StampFollows(X, Y);
-  // 13.
   if (s.SprayTool && Button == 1) {
     Spray(X, Y);
   } else {
     PenDrawWidth();
   }
-  // 14.
   if (s.CircleTool) {
     Line1->hide();
     Shape7->setWidth(std::abs(X - Shape7->Left()));
     Shape7->setHeight(std::abs(Y - Shape7->Top()));
   }
-  // 15. A size below nothing stays at nothing.
+  // A size below nothing stays at nothing.
   if (Button == 2 && On(PreviewResizing)) {
     Picture1->setWidth(std::max(0.0, X - Picture1->Left() - 10));
     Picture1->setHeight(std::max(0.0, Y - Picture1->Top() - 10));
@@ -227,40 +198,28 @@ void ds::Form_MouseMove(int Button, int Shift, float X, float Y) {
   } else {
     MarkerHot = kFalse16;
   }
-  // 16.
   if (!On(LassoMode)) {
     if (s.SelectMode == 1) {
-      // 16a.
       SelectionRubberBand(Button, Shift, X, Y);
     } else if (!On(s.RegionMode)) {
-      // 16b.
       DrawingMove(Button, Shift, X, Y);
     } else if (!On(s.FileStampMode)) {
-      // 16c.
       RegionOutlineFollows(Button, X, Y);
     }
   } else if (Button == 1 && On(LassoDrawing)) {
-    // 16d.
     LassoSegment(X, Y);
   }
-  // 17.
   if (On(s.FileStampMode)) OpenedPictureFollows(X, Y);
 }
 
 void ds::ChoosePointer() {
   const BoardState& s = board::State();
   // A later rule overrides an earlier one.
-  // 3.
   if (lbltxt->Visible()) board::CustomPointer(*this, QStringLiteral("handgrab.cur"));
-  // 4.
   if ((s.PencilMode && !lbltxt->Visible()) || Option2->Value()) board::CustomPointer(*this, QStringLiteral("pencil.cur"));
-  // 5.
   if (On(FillPress) || Option1->Value()) board::CustomPointer(*this, QStringLiteral("fill.cur"));
-  // 6.
   if (Shape1->Visible()) board::CustomPointer(*this, QStringLiteral("eraser.cur"));
-  // 7.
   if (s.PickPenColor || s.PickFillColor) board::CustomPointer(*this, QStringLiteral("pick.cur"));
-  // 8.
   if (On(s.RegionMode) || s.SelectMode == 1) setMousePointer(forms::kPointerCross);
 }
 
@@ -288,26 +247,21 @@ void ds::Spray(float X, float Y) {
 
 void ds::DrawingMove(int Button, int Shift, float X, float Y) {
   BoardState& s = board::State();
-  // 16b1.
   Line1->SetPoints(CurrentX(), CurrentY(), X, Y);
-  // 16b2. As step 9; the other tools' guides below come without the box.
+  // The rectangle's box and guides, as on any move with that tool; the other tools' guides
+  // below come without the box.
   if (Button == 1 && s.RectangleTool) {
     Shape6->show();
     PlaceGuides(X, Y);
   }
-  // 16b3.
   if (s.RectangleTool) Line1->hide();
-  // 16b4.
   const double x1 = Line1->X1(), y1 = Line1->Y1();
   Shape6->Move(std::min<double>(x1, X), std::min<double>(y1, Y), std::abs(X - x1), std::abs(Y - y1));
-  // 16b5.
   Pencil(Button, Shift, X, Y);
-  // 16b6.
   if (On(s.LineTool) || s.CircleTool || s.TriangleTool) {
     LengthReadout(X, Y);
     PlaceGuides(X, Y);
   }
-  // 16b7.
   if (s.TriangleTool) {
     if (Button == 1) {
       TrianglePreview(X, Y);
@@ -317,14 +271,12 @@ void ds::DrawingMove(int Button, int Shift, float X, float Y) {
       Line6->hide();
     }
   }
-  // 16b8.
   EraseBox(Button, Shift, X, Y);
-  // 16b9. The waiting text is printed where the pointer last was.
+  // The waiting text is printed where the pointer last was.
   if (!s.TextBuffer.isEmpty()) {
     setCurrentX(X);
     setCurrentY(Y);
   }
-  // 16b10.
   if (s.TextState == kTextWaiting) lbltxt->Move(X + 1, Y);
 }
 
@@ -354,10 +306,9 @@ void ds::TrianglePreview(float X, float Y) {
   Line4->show();
   Line5->show();
   Line6->show();
-  // 3.
   Line4->SetPoints(ax, ay, X, Y);
-  // 4. A point level with or straight above A has no quadrant: C stays where it was,
-  //    and the angle, which would divide by zero when level, is not needed.
+  // A point level with or straight above A has no quadrant: C stays where it was,
+  // and the angle, which would divide by zero when level, is not needed.
   double cx = Line5->X2(), cy = Line5->Y2();
   if (X != ax && Y != ay) {
     const double q = dx / side;
@@ -375,7 +326,6 @@ void ds::TrianglePreview(float X, float Y) {
     }
   }
   Line5->SetPoints(X, Y, cx, cy);
-  // 5.
   Line6->SetPoints(cx, cy, ax, ay);
 }
 
@@ -392,15 +342,12 @@ void ds::EraseBox(int Button, int Shift, float X, float Y) {
 void ds::Form_MouseUp(int Button, int Shift, float X, float Y) {
   BoardState& s = board::State();
 
-  // 1. The palette's fill button serves one press.
+  // The palette's fill button serves one press.
   s.FillTool = kFalse16;
-  // 2.
   if (Button == 2) setMousePointer(forms::kPointerCustom);
-  // 3.
   Shape6->hide();
-  // 4.
   if (s.CircleTool) DrawEllipse();
-  // 5. Each pipette serves one press.
+  // Each pipette serves one press.
   FillPress = kFalse16;
   s.PickPenColor = false;
   s.PickFillColor = false;
@@ -408,30 +355,27 @@ void ds::Form_MouseUp(int Button, int Shift, float X, float Y) {
   PenDrawWidth();
 
   if (On(LassoMode)) {
-    // 6.
     LassoRelease(Button, Shift, X, Y);
     LassoMode = kFalse16;
   } else if (s.SelectMode == 1) {
-    // 7.
     SelectionRelease(Button, Shift, X, Y);
   } else {
-    // 8.
     if (!On(s.RegionMode)) DrawingRelease(Button, Shift, X, Y);
-    // 9. to 11. test the flags as they stand at each step.
+    // Each region test reads the flags as they stand when its turn comes.
     if (!s.SaveRegionMode && On(s.RegionMode)) CaptureRegion(Button, false);
     if (s.SaveRegionMode && On(s.RegionMode)) {
-      // 10. The saving release ends here.
+      // The saving release ends here.
       SaveRegion(Button);
       return;
     }
     if (!s.SaveRegionMode && On(s.RegionMode)) CaptureRegion(Button, true);
   }
-  // 12. Leave US English for the next layout, the one the teacher writes with.
+  // Leave US English for the next layout, the one the teacher writes with.
   platform::TryStep([] {
     services::KeyboardLayouts& layouts = services::layouts();
     if (layouts.Current() == services::kLayoutUsEnglish) layouts.Next();
   });
-  // 13. After symbols, the board writes in the palette's font again.
+  // After symbols, the board writes in the palette's font again.
   if (lbltxt->FontName() == kSymbolFace) {
     if (const PaletteWindow* palette = board::PalettePeek(); palette != nullptr && palette->Combo1 != nullptr)
       platform::TryStep([&] { setFontName(palette->Combo1->Text()); });
@@ -455,34 +399,28 @@ void ds::DrawEllipse() {
 
 void ds::DrawingRelease(int Button, int Shift, float X, float Y) {
   BoardState& s = board::State();
-  // 8a.
   Line2->hide();
   Line3->hide();
   Label1->hide();
-  // 8b.
   if (s.TriangleTool) DrawTriangle(Shift, X, Y);
-  // 8c.
   s.TriangleTool = false;
   s.PencilMode = true;
-  // 8d.
   if (s.CircleTool) Line1->hide();
   s.CircleTool = false;
   s.PencilMode = true;
-  // 8e. Outline in the pen, inside by the board's fill style.
+  // Outline in the pen, inside by the board's fill style.
   if (s.RectangleTool) {
     Line1->hide();
     Line(CurrentX(), CurrentY(), X, Y, forms::kDefaultColour, forms::LineKind::Box);
     s.RectangleTool = false;
     s.PencilMode = true;
   }
-  // 8f. The line tool stays on for the next segment.
+  // The line tool stays on for the next segment.
   if (On(s.LineTool)) {
     Line(CurrentX(), CurrentY(), X, Y);
     if (Shift == 4) PSet((Line1->X1() + Line1->X2()) / 2, (Line1->Y1() + Line1->Y2()) / 2, platform::QBColor(8));
   }
-  // 8g.
   if (s.TextState == kTextWaiting) PrintWaitingText();
-  // 8h.
   lbltxt->hide();
 }
 

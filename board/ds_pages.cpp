@@ -164,16 +164,12 @@ void ds::KeepAndClear(bool setTitle) {
     services::msgbox().MsgBox(QStringLiteral("الصفحات العشرون ممتلئة، لم تحفظ هذه الصفحة"), services::vbExclamation);
     return;
   }
-  // 1.
   s.PageCount = static_cast<int16_t>(s.PageCount + 1);
-  // 2.
   if (setTitle) SetPlainTitle(QStringLiteral("  الصورة رقم  ") + QStringLiteral(" ") + QString::number(s.PageCount));
-  // 3.
   HandToClipboard(page);
-  // 4. A count the keys set below zero stores nothing, like one past the last slot.
+  // A count the keys set below zero stores nothing, like one past the last slot.
   if (s.PageCount < 1) return;
   SetPagePicture(s.PageCount, page);
-  // 5.
   setPicture(forms::Picture());
 }
 
@@ -190,22 +186,16 @@ void ds::SetPagePicture(int n, const forms::Picture& page) {
 
 void ds::TakeUndoSnapshot() {
   const forms::Picture board = Image();
-  // 1., 2.
   HandToClipboard(board);
-  // 3.
   Picture4->setPicture(board);
 }
 
 void ds::RestoreUndoSnapshot() { setPicture(Picture4->picture()); }
 
 void ds::Command20_Click() {
-  // 1.
   Option3->setValue(true);
-  // 2.
   TakeUndoSnapshot();
-  // 3.
   setPicture(forms::Picture());
-  // 4.
   DrawLinearGrid();
 }
 

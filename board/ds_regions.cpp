@@ -110,35 +110,29 @@ void ds::RegionOutlineFollows(int Button, float X, float Y) {
 }
 
 void ds::CaptureRegion(int Button, bool again) {
-  // 1.
   Image1->show();
-  // 2. From here a failing statement is skipped.
-  // 3.
+  // From here a failing statement is skipped.
   RegionDragging = kFalse16;
   if (again && Button == 2) {
     Shp->hide();
     Image1->hide();
   }
-  // 4. to 7.
   CaptureShpIntoImage1();
 }
 
 void ds::CaptureShpIntoImage1() {
   const double L = Shp->Left(), T = Shp->Top(), W = Shp->Width(), H = Shp->Height();
-  // 4.
   TryStep([&] { pich->Cls(); });
   TryStep([&] { pich->setWidth(W); });
   TryStep([&] { pich->setHeight(H); });
-  // 5. The pixels just inside the outline's corner on.
+  // The pixels just inside the outline's corner on.
   TryStep([&] { pich->PaintPicture(picture(), 0, 0, W + 1, H + 1, L + 1, T + 1, W + 1, H + 1); });
-  // 6.
   services::Clipboard& clip = services::clipboard();
   TryStep([&] { clip.Clear(); });
   TryStep([&] {
     const forms::Picture region = pich->Image();
     if (region.width() > 0 && region.height() > 0) clip.SetPicture(region);
   });
-  // 7.
   TryStep([&] {
     const forms::Picture p = clip.GetPicture();
     Image1->setPicture(p);
@@ -148,16 +142,15 @@ void ds::CaptureShpIntoImage1() {
 }
 
 void ds::SaveRegion(int) {
-  // 1. The capture, without the right button's hiding.
+  // The capture, without the right button's hiding.
   Image1->show();
   RegionDragging = kFalse16;
   CaptureShpIntoImage1();
-  // 2.
   cd.Filter = kRegionFilter;
   cd.Flags |= services::cdlOFNOverwritePrompt;
   bool chosen = false;
   TryStep([&] { chosen = cd.ShowSave(); });
-  // 3. A cancel writes nothing.
+  // A cancel writes nothing.
   if (chosen) {
     const forms::Picture region = Image1->picture();
     const QString path = services::MapDrivePath(cd.FileName);
@@ -178,7 +171,6 @@ void ds::SaveRegion(int) {
     if (!written && !declined)
       services::msgbox().MsgBox(QStringLiteral("تعذر حفظ الصورة"), services::vbExclamation);
   }
-  // 4.
   ResetAfterSave();
 }
 

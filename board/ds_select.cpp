@@ -168,17 +168,14 @@ void ds::SelectionRubberBand(int, int, float X, float Y) {
 }
 
 void ds::SelectionRelease(int, int, float, float) {
-  // 1.
   board::State().SelectMode = 0;
-  // 2.
   CopyWholeBoard();
-  // 3. The box becomes background in the copy; the board itself stays as it is until the
-  //    first drag.
+  // The box becomes background in the copy; the board itself stays as it is until the
+  // first drag.
   TryStep([&] {
     const int L = PixelRound(shpTemp->Left()), T = PixelRound(shpTemp->Top());
     const int W = PixelRound(shpTemp->Width()), H = PixelRound(shpTemp->Height());
     BoardCopy->FillRect(L, T, L + W, T + H, BackColor(), 0);
-    // 4.
     CutBuffer->Destroy();
     CutBuffer->Init(W, H, 0, 0);
     CutBuffer->LoadBlt(hDC(), L, T, 0, 0, W, H, cMemDC::kSrcCopy);
@@ -274,16 +271,14 @@ void ds::lblMove_MouseDown(int, int, float X, float Y) {
 void ds::lblMove_MouseMove(int Button, int, float X, float Y) {
   if (Button != 1) return;
   TryStep([&] {
-    // 1.
     const QPoint p = PointerOnBoard(*lblMove, X, Y);
     const double left = p.x() + DragStartLeft - DragCursorX;
     const double top = DragStartTop + p.y() - DragCursorY;
-    // 2.
     if (lblMove->Left() != left || lblMove->Top() != top) {
       lblMove->Move(left, top);
       shpTemp->Move(left, top);
     }
-    // 3. The copy with its hole, then the piece at the handle over it.
+    // The copy with its hole, then the piece at the handle over it.
     const gdi::HDC dc = hDC();
     BoardCopy->BitBlt(dc, 0, 0, 0, 0, 0, 0, cMemDC::kSrcCopy);
     CutBuffer->TransBlt(dc, PixelRound(lblMove->Left()), PixelRound(lblMove->Top()), 0, 0, 0, 0, BackColor());

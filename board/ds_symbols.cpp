@@ -39,22 +39,18 @@ void ds::ShowTextWaiting(const QString& text) {
 
 void ds::lrmoz_Click(int Index) {
   BoardState& s = board::State();
-  // 1.
   s.TextState = kTextWaiting;
   setMousePointer(forms::kPointerCustom);
-  // 2.
   LeaveForPreviousLayout();
-  // 3.
   setFontName(platform::kSymbolFace);
-  // 4. Keys 9, 10 and 13 stand for other codes (tab, line feed and return would not
-  //    draw) and leave the last text alone.
+  // Keys 9, 10 and 13 stand for other codes (tab, line feed and return would not
+  // draw) and leave the last text alone.
   const int code = platform::SymbolKeyCode(Index);
   s.TextBuffer = SymbolCharacter(code) + s.TextBuffer;
   if (code == Index) s.LastText = s.TextBuffer;
-  // 5.
   lbltxt->setFontName(platform::kSymbolFace);
   ShowTextWaiting(s.TextBuffer);
-  // 6. Just above the toolbar.
+  // Just above the toolbar.
   lbltxt->Move(20, Picture3->Top() - 50);
 }
 
@@ -62,57 +58,44 @@ void ds::lrmoz_MouseDown(int, int, int, float, float) { board::CustomPointer(*th
 
 void ds::Label13_Click(int Index) {
   BoardState& s = board::State();
-  // 1.
   s.TextState = kTextWaiting;
-  // 2.
   LeaveForPreviousLayout();
-  // 3. From here a failing step ends the click.
+  // From here a failing step ends the click.
   platform::TryStep([&] {
-    // 4.
     setFontName(platform::kSymbolFace);
-    // 5. The caption decides the code, not the index ("15" lies at index 13).
+    // The caption decides the code, not the index ("15" lies at index 13).
     const int code = platform::CInt(platform::Val(Label13[Index]->Caption())) + 80;
     s.TextBuffer = SymbolCharacter(code) + s.TextBuffer;
     s.LastText = s.TextBuffer;
-    // 6.
     lbltxt->setFontName(platform::kSymbolFace);
     ShowTextWaiting(s.TextBuffer);
-    // 7.
     lbltxt->Move(20, Picture3->Top() - 50);
   });
 }
 
 void ds::Command14_Click() {
   BoardState& s = board::State();
-  // 1.
   if (s.LastText.isEmpty()) return;
-  // 2.
   s.TextState = kTextWaiting;
-  // 3.
   LeaveForPreviousLayout();
-  // 4. From here a failing step ends the click.
+  // From here a failing step ends the click.
   platform::TryStep([&] {
-    // 5. The label keeps its font; the board prints and measures in the symbol face.
+    // The label keeps its font; the board prints and measures in the symbol face.
     setFontName(platform::kSymbolFace);
-    // 6.
     ShowTextWaiting(s.LastText);
   });
 }
 
 void ds::Command15_Click() {
   BoardState& s = board::State();
-  // 1.
   if (s.LastText.isEmpty()) return;
-  // 2.
   s.TextState = kTextWaiting;
-  // 3. The teacher types text on the layout after US English.
+  // The teacher types text on the layout after US English.
   services::KeyboardLayouts& layouts = services::layouts();
   if (layouts.Current() == services::kLayoutUsEnglish) layouts.Next();
-  // 4. From here a failing step ends the click.
+  // From here a failing step ends the click.
   platform::TryStep([&] {
-    // 5.
     lbltxt->setFontName(board::Palette().Combo1->Text());
-    // 6.
     ShowTextWaiting(s.LastText);
   });
 }

@@ -80,16 +80,12 @@ void ds::Command5_Click() {
 
 void ds::Command6_Click() {
   if (!Picture1->Visible()) return;
-  // 1.
   setDrawWidth(1);
-  // 2.
   MarkerBox.Left = platform::PixelRound(Picture1->Width() + Picture1->Left() + 2);
   MarkerBox.Right = MarkerBox.Left + 6;
   MarkerBox.Top = platform::PixelRound(Picture1->Height() + Picture1->Top() + 2);
   MarkerBox.Bottom = MarkerBox.Top + 6;
-  // 3.
   Line(MarkerBox.Left, MarkerBox.Top, MarkerBox.Right, MarkerBox.Bottom, ForeColor(), forms::LineKind::Box);
-  // 4.
   setDrawWidth(platform::PixelRound(board::State().PenWidth));
 }
 
@@ -125,25 +121,19 @@ void ds::Label17_MouseDown(int Button, int, float, float) { setFillStyle(Button 
 
 void ds::lblalwan_MouseDown(int Index, int, int, float, float) {
   BoardState& s = board::State();
-  // 1.
   s.PenColor = lblalwan[Index]->BackColor();
-  // 2.
   setForeColor(s.PenColor);
-  // 3.
   lbltxt->setForeColor(s.PenColor);
 }
 
 void ds::Image3_Click() {
-  // 1.
   cd.Flags = services::cdlCCRGBInit | services::cdlCCFullOpen;
-  // 2. A cancelled dialog changes no colour.
+  // A cancelled dialog changes no colour.
   if (cd.ShowColor()) {
-    // 3.
     Shape5->setFillColor(cd.Color);
-    // 4.
     setForeColor(cd.Color);
   }
-  // 5. Its next use, the save or the open dialog, starts from here.
+  // Its next use, the save or the open dialog, starts from here.
   cd.Flags = 4;
 }
 

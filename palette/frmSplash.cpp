@@ -72,28 +72,23 @@ frmSplash::frmSplash() : forms::Form(QStringLiteral("frmSplash")) {
 }
 
 void frmSplash::Form_Load() {
-  // 1, 2.
   lblVersion->setCaption(platform::VersionLine());
   lblProductName->setCaption(platform::ProductTitle());
 }
 
 void frmSplash::imgLogo_Click() {
-  // 1.
   ProgressBar1->setVisible(true);
   ProgressBar1->setMin(0);
   ProgressBar1->setMax(30500);
   ProgressBar1->setVisible(true);
   ProgressBar1->setValue(ProgressBar1->minimum());
-  // 2.
   std::vector<QString> table(30501);
   for (int i = 0; i <= 30500; ++i) {
     table[i] = QStringLiteral("Initial value") + QString::number(i);
     ProgressBar1->setValue(i);
   }
-  // 3.
   ProgressBar1->setVisible(false);
   ProgressBar1->setValue(ProgressBar1->Min());
-  // 4.
   Unload();
 }
 

@@ -44,17 +44,14 @@ mkdemh::mkdemh() : forms::Form(QStringLiteral("mkdemh")) {
 }
 
 void mkdemh::Form_Load() {
-  // 1.
   Timer1->setInterval(100);
-  // 2.
   setScaleMode(forms::kScalePixels);
   t = 0.1;
   setAutoRedraw(true);
-  // 3. The display's present size in pixels.
+  // The display's present size in pixels.
   const services::DisplayMode now = services::display().Current();
   SavedWidth = now.width;
   SavedHeight = now.height;
-  // 4, 5.
   int32_t w = 1024, h = 768, bits = now.bitsPerPixel;
   ChangeRes(w, h, bits);
 }
@@ -83,9 +80,7 @@ QVector<QPoint> mkdemh::SpiralPoints(QPoint centre, double t) {
 }
 
 void mkdemh::DrawSpiral() {
-  // 1.
   const QPoint centre(Nearest(ScaleWidth() / 2), Nearest(ScaleHeight() / 2));
-  // 2, 3.
   QPoint from = centre;
   for (const QPoint& p : SpiralPoints(centre, t)) {
     Line(from.x(), from.y(), p.x(), p.y(), ForeColor());
@@ -95,15 +90,13 @@ void mkdemh::DrawSpiral() {
 }
 
 void mkdemh::Timer1_Timer() {
-  // 1 to 3.
   t += 0.01;
   Cls();
   DrawSpiral();
-  // 4.
   if (t >= 1.5) lblvarlek->setVisible(true);
   if (t >= 2.5) lblrydyat->setVisible(true);
   if (t >= 3.5) lbltl->setVisible(true);
-  // 5. The intro stays loaded, but the display comes back now.
+  // The intro stays loaded, but the display comes back now.
   if (t >= 5.0) {
     Timer1->setEnabled(false);
     Hide();

@@ -331,12 +331,11 @@ void palko::GiveActivationBack() {
 // -------------------------------------------------------------------------- load
 
 void palko::Form_Load() {
-  // 1. Writing starts in the user's own layout unless that is US English.
+  // Writing starts in the user's own layout unless that is US English.
   services::KeyboardLayouts& layouts = services::layouts();
   if (layouts.Current() != services::kLayoutUsEnglish) layouts.Previous();
-  // 2.
   ColorTarget = true;
-  // 3 and 4. The whole window takes one alpha.
+  // The whole window takes one alpha.
   services::windows().SetOpacity(this, 10);
 }
 
@@ -345,7 +344,7 @@ void palko::Form_Load() {
 void palko::pin() { board::CustomPointer(*this, QStringLiteral("pencil.cur")); }
 
 void palko::Form_MouseDown(int Button, int Shift, float X, float Y) {
-  // 1. Any button grabs the window.
+  // Any button grabs the window.
   setScaleMode(forms::kScaleTwips);
   DragStartX = X;
   DragStartY = Y;
@@ -355,7 +354,7 @@ void palko::Form_MouseDown(int Button, int Shift, float X, float Y) {
 void palko::Form_MouseMove(int Button, int Shift, float X, float Y) {
   services::windows().SetOpacity(this, 120);
   board::CustomPointer(*this, QStringLiteral("handgrab.cur"));
-  // 2. The grabbed point stays under the pointer.
+  // The grabbed point stays under the pointer.
   const double left = Left() + (X - DragStartX);
   const double top = Top() + (Y - DragStartY);
   if (Dragging) Move(left, top);

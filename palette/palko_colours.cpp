@@ -22,17 +22,14 @@ void palko::Label2_Click() { ColorTarget = false; }
 // Any button sets the colour.
 void palko::lblColor_MouseDown(int Index, int, int, float, float) {
   BoardState& s = board::State();
-  // 1.
   const platform::Colour c = lblColor[Index]->BackColor();
   if (ColorTarget) {
-    // 2.
     ds& b = board::Board();
     Label1->setBackColor(c);
     s.PenColor = c;
     b.setForeColor(s.PenColor);
     b.lbltxt->setForeColor(s.PenColor);
   } else {
-    // 3.
     s.FloodFillColor = c;
     Label2->setBackColor(c);
   }
@@ -45,7 +42,7 @@ void palko::Lfont_MouseDown(int Index, int Button, int Shift, float, float) {
   ds& b = board::Board();
   const double n = platform::Val(Lfont[Index]->Caption());
   if (Shift == kShiftAlone) {
-    // 1. The waiting text label takes the size its text has in the new font.
+    // The waiting text label takes the size its text has in the new font.
     b.setFontSize(n);
     const QString text = b.Text1->Text();
     b.lbltxt->setWidth(b.TextWidth(text));
@@ -53,7 +50,6 @@ void palko::Lfont_MouseDown(int Index, int Button, int Shift, float, float) {
     b.lbltxt->setFontSize(b.FontSize());
     return;
   }
-  // 2.
   BoardState& s = board::State();
   s.PenWidth = n / 10;
   b.setDrawWidth(platform::PixelRound(s.PenWidth));

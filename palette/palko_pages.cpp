@@ -34,22 +34,20 @@ void palko::ShowPhrases() { Combo2->setVisible(true); }
 void palko::NextKeptPage() {
   ds& b = board::Board();
   BoardState& s = board::State();
-  // 1. Beyond the count it stays where it is.
+  // Beyond the count it stays where it is.
   if (s.CurrentPage <= s.PageCount) {
     s.CurrentPage = static_cast<int16_t>(s.CurrentPage + 1);
     if (s.CurrentPage > s.PageCount) s.CurrentPage = 1;
   }
-  // 2.
   for (int k = 1; k <= 20; ++k) {
     if (k == s.CurrentPage && b.HasPage(k)) b.setPicture(b.PagePicture(k));
   }
 }
 
 void palko::TakeSnapshot() {
-  // 1.
   services::msgbox().MsgBox(QString::fromUtf8("جهز الواجهة او البرنامج او الصورة سيتم اخذ اللقطة بعد 5 ثوانى"),
                             services::vbOKOnly);
-  // 2. A timer rather than a loop: the board and the palette go on working meanwhile.
+  // A timer rather than a loop: the board and the palette go on working meanwhile.
   snapshotDeadlines_.push_back(WholeSeconds() + 5);
   if (snapshotTimer_ == nullptr) {
     snapshotTimer_ = new QTimer(this);
@@ -69,9 +67,7 @@ void palko::CheckSnapshots() {
   if (snapshotDeadlines_.empty() && snapshotTimer_ != nullptr) snapshotTimer_->stop();
   for (auto i = 0; i < count; ++i) {
     ds& b = board::Board();
-    // 3.
     platform::TryStep([&] { b.setPicture(SnapForm(b)); });
-    // 4.
     b.setVisible(true);
     b.activateWindow();
     b.setFocus();

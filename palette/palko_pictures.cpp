@@ -55,30 +55,24 @@ void InkColumns(cMemDC& surface) {
 }  // namespace
 
 bool palko::CheckColor(platform::Colour Color) {
-  // 1.
   const int r = platform::RedOf(Color), g = platform::GreenOf(Color), b = platform::BlueOf(Color);
-  // 2. Only blue is divided.
+  // Only blue is divided.
   const double v = platform::RoundHalfEven((r + g) + b / 3.0);
-  // 3.
   return v <= 500;
 }
 
 void palko::ClearPicture(gdi::HDC hdc, int32_t Width, int32_t Height) {
-  // 1.
   cMemDC surface;
   surface.Init(Width, Height, 0, 0);
-  // 2.
   surface.LoadBlt(hdc, 0, 0, 0, 0, 0, 0, cMemDC::kSrcCopy);
-  // 3.
   QImage* pixels = gdi::ImageOf(surface.hdc());
   if (pixels != nullptr && pixels->format() == QImage::Format_RGB32) {
     InkRows(*pixels);
   } else {
     InkColumns(surface);
   }
-  // 4.
   surface.BitBlt(hdc, 0, 0, 0, 0, 0, 0, cMemDC::kSrcCopy);
-  // 5. The surface goes with this scope.
+  // The surface goes with this scope.
 }
 
 void palko::InkBoard() {
@@ -94,13 +88,9 @@ void palko::KeepPage() {
   KeepAndClear();
   ds& b = board::Board();
   if (!b.Picture1->Visible()) return;
-  // 1.
   b.setDrawWidth(1);
-  // 2.
   const double x1 = b.Picture1->Left() + b.Picture1->Width() + 2;
   const double y1 = b.Picture1->Top() + b.Picture1->Height() + 2;
-  // 3.
   b.Line(x1, y1, x1 + 6, y1 + 6, b.ForeColor(), forms::LineKind::Box);
-  // 4.
   b.setDrawWidth(platform::PixelRound(board::State().PenWidth));
 }

@@ -61,11 +61,10 @@ void palko::ShowWaitingLabel(const QString& text) {
 void palko::Label20_Click(int Index) {
   ds& b = board::Board();
   BoardState& s = board::State();
-  // 1. Sized by the text as it stood before this key.
+  // Sized by the text as it stood before this key.
   b.lbltxt->setFontName(Combo1->Text());
   b.lbltxt->setFontSize(b.FontSize());
   b.lbltxt->setHeight(b.TextHeight(b.Text1->Text()));
-  // 2.
   if (Index == kSpaceKey) {
     s.TextBuffer += QLatin1Char(' ');
   } else if (Index == kBackspaceKey) {
@@ -73,13 +72,10 @@ void palko::Label20_Click(int Index) {
   } else if (const int code = LetterCode(Index); code != 0) {
     s.TextBuffer += platform::FromCodePage1256(code);
   }
-  // 3.
   s.TextBuffer = palette::CompleteTyped(s.TextBuffer);
-  // 4.
   s.LastText = s.TextBuffer;
   s.TextState = kTextWaiting;
   b.Text1->setText(s.TextBuffer);
-  // 5.
   ShowWaitingLabel(s.TextBuffer);
 }
 
@@ -87,15 +83,12 @@ void palko::Label13_Click(int Index) {
   ds& b = board::Board();
   BoardState& s = board::State();
   const int d = static_cast<int>(platform::Val(Label13[Index]->Caption()));
-  // 1, 2.
   s.TextState = kTextWaiting;
   b.setFontName(platform::kSymbolFace);
-  // 3. The digit goes in front.
+  // The digit goes in front.
   s.TextBuffer = platform::FromCodePage1256(80 + d) + s.TextBuffer;
-  // 4.
   s.LastText = s.TextBuffer;
   b.Text1->setText(s.TextBuffer);
-  // 5.
   b.lbltxt->setFontName(platform::kSymbolFace);
   ShowWaitingLabel(s.TextBuffer);
   b.lbltxt->setFontSize(b.FontSize());
@@ -106,25 +99,23 @@ void palko::Combo2_KeyPress(int& KeyAscii) {
   forms::ComboBox& box = *Combo2;
   // A Tab, the one Enter sends among them, moves the focus on; it is no character of a phrase.
   if (KeyAscii == 9) return;
-  // 1. Leaving the box takes the phrase.
+  // Leaving the box takes the phrase.
   if (KeyAscii == 13) {
     KeyAscii = 0;
     services::events().SendKeys(QStringLiteral("{TAB}"));
     return;
   }
   if (KeyAscii == 8) {
-    // 2. At the start the box handles the key itself.
+    // At the start the box handles the key itself.
     if (box.SelStart() == 0) return;
     box.setSelStart(box.SelStart() - 1);
     box.setSelLength(32000);
     box.setSelText(QString());
   } else {
-    // 3.
     box.setSelText(forms::TextOfKeyAscii(KeyAscii));
   }
-  // 4.
   KeyAscii = 0;
-  // 5. The search starts at the second entry and comes to the first one last.
+  // The search starts at the second entry and comes to the first one last.
   const QString text = box.Text();
   const int n = box.ListCount();
   int found = -1;
@@ -133,7 +124,7 @@ void palko::Combo2_KeyPress(int& KeyAscii) {
     if (box.List(i).startsWith(text, Qt::CaseInsensitive)) found = i;
   }
   if (found < 0) return;
-  // 6. The completion shows selected, so the next key replaces it.
+  // The completion shows selected, so the next key replaces it.
   const QString item = box.List(found);
   const int p = box.SelStart();
   const int c = int(item.size() - text.size());
@@ -155,24 +146,19 @@ void palko::Combo2_LostFocus() {
     Combo2->setVisible(false);
     return;
   }
-  // 1.
   s.TextState = kTextWaiting;
-  // 3.
   platform::TryStep([&] {
     services::Clipboard& cb = services::clipboard();
     cb.Clear();
     cb.SetText(t);
   });
-  // 4.
   s.LastText = t;
   b.Text1->setText(t);
-  // 5.
   b.lbltxt->setVisible(true);
   b.lbltxt->setWidth(b.TextWidth(b.Text1->Text()));
   b.lbltxt->setHeight(b.TextHeight(b.Text1->Text()));
   b.lbltxt->setFontSize(b.FontSize());
   b.lbltxt->setCaption(t);
-  // 6.
   Combo2->setVisible(false);
 }
 

@@ -41,46 +41,29 @@ void palko::BindToolEvents() {
 void palko::ResetTools() {
   ds& b = board::Board();
   BoardState& s = board::State();
-  // 1.
   s.FillTool = kFalse16;
-  // 2. The board keeps whatever pointer picture it has.
+  // The board keeps whatever pointer picture it has.
   b.setMousePointer(forms::kPointerCustom);
-  // 3.
   b.Shape1->hide();
-  // 4.
   s.StampMode = kFalse16;
-  // 5.
   b.lbltxt->hide();
-  // 6.
   s.EraserLocked = false;
-  // 7.
   s.FileStampMode = kFalse16;
-  // 8.
   b.Shp->hide();
-  // 9.
   s.RegionMode = kFalse16;
-  // 10.
   b.Line1->hide();
   b.Line2->hide();
   b.Line3->hide();
-  // 11.
   b.Label1->hide();
-  // 12.
   s.TriangleTool = false;
   s.CircleTool = false;
   s.LineTool = kFalse16;
-  // 13.
   s.PencilMode = true;
-  // 14.
   b.Image1->hide();
-  // 15.
   s.SelectMode = 0;
-  // 16.
   b.lblMove->hide();
   b.shpTemp->hide();
-  // 17.
   setMousePointer(forms::kPointerCross);
-  // 18.
   s.EraserLocked = false;
   s.SprayTool = false;
 }
@@ -120,10 +103,8 @@ QString palko::ToolTipOf(int Index) {
 
 void palko::Label4_MouseMove(int Index, int, int, float, float) {
   forms::Label* button = Label4[Index];
-  // 1.
   const QString tip = ToolTipOf(Index);
   if (!tip.isEmpty()) button->setToolTipText(tip);
-  // 2.
   HighlightOver(*button);
 }
 
@@ -131,13 +112,11 @@ void palko::Label4_MouseMove(int Index, int, int, float, float) {
 
 void palko::DrawGrid() {
   ds& b = board::Board();
-  // 1.
   b.setDrawStyle(kDashDotDot);
-  // 2.
   const int n = 14;
   const double xs = std::floor(b.ScaleWidth() / n);
   const double ys = std::floor(b.ScaleHeight() / n);
-  // 3. The window's outer size in twips, taken as a coordinate, runs past every edge.
+  // The window's outer size in twips, taken as a coordinate, runs past every edge.
   const double w = b.Width(), h = b.Height();
   for (int i = 0; i <= n + 1; ++i) {
     b.setForeColor(kDarkGrey);
@@ -148,32 +127,29 @@ void palko::DrawGrid() {
     b.Line(0, i * ys, w - 1, i * ys);
     b.Line(i * xs, 0, i * xs, h - 1);
   }
-  // 4.
   b.setDrawStyle(0);
   b.setForeColor(board::State().PenColor);
 }
 
 void palko::PrintBoard() {
-  // 1. A cancelled dialog prints nothing.
+  // A cancelled dialog prints nothing.
   if (!cdlPrint.ShowPrinter()) return;
   services::Printer& printer = services::printer();
-  // 2.
   printer.SetCopies(cdlPrint.Copies);
-  // 3. The board whole and undistorted, not stretched over the page: across the page when
+  // The board whole and undistorted, not stretched over the page: across the page when
   // it is wider than tall, as large as the page allows, centred.
   const QImage board = board::Board().Image().image();
   printer.SetLandscape(board.width() > board.height());
   const QRectF place = services::FitCentred(board.size(), QSizeF(printer.Width(), printer.Height()));
   printer.PaintPicture(board, place.x(), place.y(), place.width(), place.height());
-  // 4.
   printer.EndDoc();
 }
 
 void palko::OpenStamp() {
   ds& b = board::Board();
-  // 1, 2. A cancel ends it, even with a name left from an earlier choice.
+  // A cancel ends it, even with a name left from an earlier choice.
   if (!b.cd.ShowOpen() || b.cd.FileName.isEmpty()) return;
-  // 3. Each step on its own: a file that is no picture leaves Image5 as it was.
+  // Each step on its own: a file that is no picture leaves Image5 as it was.
   BoardState& s = board::State();
   platform::TryStep([&] { b.Image5->setPicture(forms::LoadPicture(b.cd.FileName)); });
   s.FileStampMode = kTrue16;

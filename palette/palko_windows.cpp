@@ -17,7 +17,7 @@ void palko::Label4_Click(int Index) {
       palette::TttSlot()->Show();
       break;
     case tool::Zoom: {
-      // 1, 2. The board keeps in memory the very picture the clipboard is given.
+      // The board keeps in memory the very picture the clipboard is given.
       const forms::Picture drawing = b.Image();
       platform::TryStep([&] {
         services::Clipboard& cb = services::clipboard();
@@ -25,9 +25,8 @@ void palko::Label4_Click(int Index) {
         cb.SetPicture(drawing);
       });
       b.setPicture(drawing);
-      // 3. The first use loads the zoom window before its copy is filled.
+      // The first use loads the zoom window before its copy is filled.
       palette::StretchSlot()->bigsmoll->setPicture(b.picture());
-      // 4.
       palette::StretchSlot()->Show();
       break;
     }

@@ -143,25 +143,23 @@ void PlotterWindow::Text1_LostFocus() {
 }
 
 void PlotterWindow::Command1_Click() {
-  // 1.
   if (Option2->Value()) {
     Text4->setVisible(true);
     Text5->setVisible(true);
     Text6->setVisible(true);
   }
-  // 2. From here on a failing step is skipped.
-  // 3.
+  // From here on a failing step is skipped.
   TryStep([&] { setDrawWidth(1); });
   TryStep([&] { setDrawStyle(look_.gridStyle); });
-  // 4. Grid.
+  // Grid.
   for (int i = -10; i <= 10; ++i) TryStep([&] { Line(i, -10, i, 10, look_.gridColour); });
   for (int i = -10; i <= 10; ++i) TryStep([&] { Line(-10, i, 10, i, look_.gridColour); });
-  // 5. Axes.
+  // Axes.
   TryStep([&] { setDrawStyle(0); });
   TryStep([&] { setDrawWidth(1); });
   TryStep([&] { Line(-10, 0, 10, 0, kGreen); });
   TryStep([&] { Line(0, 10, 0, -10, kGreen); });
-  // 6. Ticks, each labelled with its own coordinate.
+  // Ticks, each labelled with its own coordinate.
   if (look_.ticks) {
     TryStep([&] { setDrawWidth(5); });
     for (int i = 10; i >= -10; --i) {
@@ -173,13 +171,12 @@ void PlotterWindow::Command1_Click() {
       TryStep([&] { Print(double(i)); });
     }
   }
-  // 7.
   SetCurveWidth();
-  // 8, 9. y starts empty at each click and carries over from the first rule to the second.
+  // y starts empty at each click and carries over from the first rule to the second.
   double y = 0;
   DrawRule(*Text1, *Text2, *Text3, y);
   if (Option2->Value()) DrawRule(*Text4, *Text5, *Text6, y);
-  // 10. Hand-over.
+  // Hand-over.
   TryStep([&] {
     services::Clipboard& cb = services::clipboard();
     cb.Clear();

@@ -71,22 +71,20 @@ stretch::stretch() : forms::Form(QStringLiteral("stretch")) {
 }
 
 void stretch::Form_Load() {
-  // 1.
   ZoomWidth = 1600;
   ZoomHeight = 1800;
   ZoomX = 0;
   ZoomY = 0;
-  // 2.
   platform::TryStep([&] { setPicture(board::Board().Image()); });
 }
 
 void stretch::StretchAndHand(int left, int top, int width, int height, Handed handed, bool clear) {
-  // 2. An empty picture leaves the image in the background colour.
+  // An empty picture leaves the image in the background colour.
   if (clear) setPicture(forms::Picture());
-  // 3. The source square reaches past bigsmoll's image; what lies beyond stays black.
+  // The source square reaches past bigsmoll's image; what lies beyond stays black.
   gdi::StretchBlt(hDC(), left, top, width, height, bigsmoll->hDC(), 0, 0, kSourceSide, kSourceSide, gdi::SRCCOPY);
   Refresh();
-  // 4, 5. The board takes the very picture the clipboard is given, so another program
+  // The board takes the very picture the clipboard is given, so another program
   // cannot swap it in between.
   const forms::Picture handedOver = handed == Handed::Source ? bigsmoll->Image() : Image();
   platform::TryStep([&] {

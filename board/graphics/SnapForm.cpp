@@ -10,8 +10,8 @@
 
 forms::Picture SnapWindow(QWidget* window, bool client, int32_t left, int32_t top, int32_t width,
                           int32_t height) {
-  // 1. The window's pixels as the display shows them: the client area, or the whole
-  //    window from its frame's corner.
+  // The window's pixels as the display shows them: the client area, or the whole
+  // window from its frame's corner.
   QImage shown;
   if (window) {
     if (client) {
@@ -24,17 +24,14 @@ forms::Picture SnapWindow(QWidget* window, bool client, int32_t left, int32_t to
   }
   const gdi::HDC windowDC = shown.isNull() ? 0 : gdi::CreateImageDC(&shown);
 
-  // 2.
   const gdi::HDC memDC = gdi::CreateCompatibleDC(windowDC);
   gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(windowDC, width, height);
   const gdi::HGDIOBJ keptBitmap = gdi::SelectObject(memDC, bitmap);
 
-  // 3.
   const int rasterCaps = gdi::GetDeviceCaps(windowDC, gdi::RASTERCAPS);
   const int paletteSize = gdi::GetDeviceCaps(windowDC, gdi::SIZEPALETTE);
   const bool paletteDisplay = (rasterCaps & gdi::RC_PALETTE) != 0 && paletteSize == 256;
 
-  // 4.
   gdi::HPALETTE palette = 0;
   gdi::HGDIOBJ keptPalette = 0;
   if (paletteDisplay) {
@@ -47,20 +44,15 @@ forms::Picture SnapWindow(QWidget* window, bool client, int32_t left, int32_t to
     gdi::RealizePalette(memDC);
   }
 
-  // 5.
   gdi::BitBlt(memDC, 0, 0, width, height, windowDC, left, top, gdi::SRCCOPY);
 
-  // 6.
   bitmap = gdi::SelectObject(memDC, keptBitmap);
 
-  // 7.
   if (paletteDisplay) palette = gdi::SelectPalette(memDC, keptPalette, 0);
 
-  // 8.
   gdi::DeleteDC(memDC);
   if (windowDC) gdi::DeleteDC(windowDC);
 
-  // 9.
   return WrapBitmapAsPicture(bitmap, paletteDisplay ? palette : 0);
 }
 
@@ -73,9 +65,8 @@ forms::Picture WrapBitmapAsPicture(intptr_t bitmap, intptr_t palette) {
 }
 
 forms::Picture SnapForm(forms::Form& window) {
-  // 1 to 3. The client area's size in whole pixels, halves to even.
+  // The client area's size in whole pixels, halves to even.
   const double width = window.ScaleX(window.ScaleWidth(), window.ScaleMode(), forms::kScalePixels);
   const double height = window.ScaleY(window.ScaleHeight(), window.ScaleMode(), forms::kScalePixels);
-  // 4.
   return SnapWindow(&window, true, 0, 0, platform::PixelRound(width), platform::PixelRound(height));
 }

@@ -34,12 +34,12 @@ berson::berson() : PearsonWindow(bersonDesign()) {
 void berson::Form_Load() { LastPairIndex = 7; }
 
 void berson::Command2_Click() {
-  // 1. Every box empty, the prediction inputs included.
+  // Every box empty, the prediction inputs included.
   EmptyAllBoxes();
-  // 2. 1 to 4, from the first click on.
+  // The step runs 1 to 4, from the first click on.
   PairStep = PairStep + 1;
   if (PairStep == 5) PairStep = 1;
-  // 3. 5, 6, 7 or 8 pairs.
+  // Shows 5, 6, 7 or 8 pairs.
   LastPairIndex = PairStep + 3;
   ShowPairs(LastPairIndex);
 }

@@ -183,9 +183,9 @@ void PearsonWindow::ShowPairs(int last) {
 
 
 void PearsonWindow::Command6_Click() {
-  // 1. The table is shown.
+  // The table is shown.
   Frame1->setVisible(true);
-  // 2 to 6. Data copied, then every product, square and sum from what the cells show.
+  // Data copied, then every product, square and sum from what the cells show.
   const int last = std::clamp(LastIndex(), 0, 7);
   QStringList x, y;
   for (int i = 0; i <= last; ++i) {
@@ -199,7 +199,7 @@ void PearsonWindow::Command6_Click() {
     for (int i = 0; i <= last; ++i) (*columns[c])[i]->setText(t.cells[c][i]);
     sums[c]->setCaption(t.sums[c]);
   }
-  // 7. The sums the results work from. A failed build leaves none behind, so no result
+  // The sums the results work from. A failed build leaves none behind, so no result
   // mixes the previous exercise with this one.
   const correlation::Sums s = t.values;
   SumX = s.x, SumY = s.y, SumXY = s.xy, SumX2 = s.x2, SumY2 = s.y2;
@@ -207,7 +207,7 @@ void PearsonWindow::Command6_Click() {
   if (!t.complete) {
     for (auto* b : {Text8, Text9, Text10, Text11, Text12, Text13, Text14}) b->setText(QString());
   }
-  // 8. Handed to the board in either case.
+  // Handed to the board in either case.
   HandOverNow();
 }
 

@@ -81,7 +81,6 @@ void sberman::ShowPair(int i, bool on) {
 }
 
 void sberman::Command3_Click() {
-  // 1, 2.
   EmptyAllBoxes();
   platform::Randomize();
   const int n = std::min(LastPairIndex, 7);
@@ -109,7 +108,6 @@ void sberman::Command3_Click() {
       text2[i]->setText(platform::NumText(topics::Draw(1, 10)));
     }
   }
-  // 5, 6.
   BackToData();
   HandOverNow();
 }

@@ -171,14 +171,14 @@ void SpearmanWindow::EmptyRanks() {
 
 void SpearmanWindow::Command1_Click() {
   const int n = N();
-  // 1, 2. The data as the boxes hold them now.
+  // The data as the boxes hold them now.
   QStringList xs, ys;
   for (int i = 0; i <= n; ++i) {
     xs << text1[i]->Text();
     ys << text2[i]->Text();
   }
   for (int i = 0; i <= n; ++i) SortedX[i] = xs[i], SortedY[i] = ys[i];
-  // 3 to 7. Each row ranked by the two exchange sorts.
+  // Each row ranked by the two exchange sorts.
   std::vector<int> rx, ry;
   QStringList sx, sy;
   const bool ok = platform::TryStep([&] {
@@ -242,7 +242,7 @@ void SpearmanWindow::Command6_Click() {
   const int n = N();
   // The table is shown.
   Frame1->setVisible(true);
-  // 2 to 5. Worked out from the rank labels alone.
+  // Worked out from the rank labels alone.
   std::vector<double> rx, ry;
   correlation::SpearmanTable t;
   const bool ok = platform::TryStep([&] {
