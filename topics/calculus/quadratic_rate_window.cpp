@@ -38,6 +38,7 @@ QuadraticRateWindow::QuadraticRateWindow(const QString& name, const QString& que
   Label4 = AddLabel("Label4", U8("س"), row.Next(kLetter), top1, kLetter, kRow, Frame1);
   Label5 = AddTallBracket("Label5", "(", row.Next(kBracket), top1 - 150, kBracket, kRow + 300, Frame1);
   Label6 = AddGlyph("Label6", "=", row.Next(kEquals), top1, kEquals, kRow, Frame1);
+  row.Skip(150);
   Label103 = AddGlyph("Label103", "+", row.Next(kSign), top1, kSign, kRow, Frame1);
   Label7 = AddLabel("Label7", U8("س"), row.Next(kLetter), top1, kLetter, kRow, Frame1);
   Text1 = AddExponent(Label7, "Text1", "2", Frame1);
