@@ -33,103 +33,103 @@ class ds : public forms::Form {
   ~ds() override;
 
   // ---------------------------------------------------------------- controls, stored order
-  forms::PictureBox* NPB;
+  forms::PictureBox* NPB;  // the stamp picture as it turns, column by column
   forms::PictureBox* Picture3;  // the floating toolbar
-  forms::CommandButton* Command22;
-  forms::CommandButton* Command24;
-  forms::CommandButton* Command23;
-  forms::CommandButton* Command20;
-  forms::CommandButton* Command16;
-  forms::CommandButton* Command15;
-  forms::CommandButton* Command14;
-  forms::CommandButton* Command6;
-  forms::CommandButton* Command5;
-  forms::CommandButton* Command4;
-  forms::CommandButton* Command3;
-  forms::CommandButton* Command2;
-  forms::OptionButton* Option3;
-  forms::OptionButton* Option1;
-  forms::OptionButton* Option2;
-  forms::ControlArray<forms::Label> Label13{"Label13"};  // 10 .. 15
-  forms::Label* Label22;
-  forms::Label* Label21;
-  forms::Label* Label19;
-  forms::Label* Label18;
+  forms::CommandButton* Command22;  // "N": the ready phrases
+  forms::CommandButton* Command24;  // "RT": the stamp picture a quarter turn
+  forms::CommandButton* Command23;  // "A": the normal font back
+  forms::CommandButton* Command20;  // "S": the grid on a cleared board
+  forms::CommandButton* Command16;  // "exit": hides the toolbar
+  forms::CommandButton* Command15;  // "R": the last text waits again (hidden)
+  forms::CommandButton* Command14;  // "رموز": the last text waits again in the symbol face
+  forms::CommandButton* Command6;  // the preview's resize handle
+  forms::CommandButton* Command5;  // the line tool
+  forms::CommandButton* Command4;  // the triangle tool
+  forms::CommandButton* Command3;  // the rectangle tool
+  forms::CommandButton* Command2;  // the ellipse tool
+  forms::OptionButton* Option3;  // a press draws, it fills nothing
+  forms::OptionButton* Option1;  // every press fills with the fill colour
+  forms::OptionButton* Option2;  // every press fills with the background colour
+  forms::ControlArray<forms::Label> Label13{"Label13"};  // 10 .. 15, the digit keys
+  forms::Label* Label22;  // the stamp template: lower
+  forms::Label* Label21;  // the stamp template: narrower
+  forms::Label* Label19;  // the stamp template: taller
+  forms::Label* Label18;  // the stamp template: wider
   forms::ControlArray<forms::Label> lrmoz{"lrmoz"};  // 0 .. 72, the symbol keys
-  forms::Image* Image4;
-  forms::ControlArray<forms::Label> Label20{"Label20"};  // 0
-  forms::Label* Label17;
-  forms::Label* Label16;
-  forms::Label* Label15;
+  forms::Image* Image4;  // the toolbar's collapse and expand arrows
+  forms::ControlArray<forms::Label> Label20{"Label20"};  // 0 only, hidden; nothing uses it
+  forms::Label* Label17;  // "عبئ": shapes left empty (left button) or cross-hatched
+  forms::Label* Label16;  // "عادى": the caption under the drawing option
+  forms::Label* Label15;  // "مسح": the undo copy back
   // pic[1] .. pic[20], the page slots "pic1" .. "pic20". Their pages are held packed, not
   // in these boxes: read and write them through PagePicture / SetPagePicture.
   std::array<forms::PictureBox*, 21> pic{};
-  forms::Frame* clockk;
-  forms::Timer* Timer1;
-  forms::Shape* Shape4;
-  forms::Shape* Shape3;
-  forms::Line* LH;
-  forms::Line* LM;
-  forms::Line* LS;
-  forms::Label* Label9;
-  forms::Label* Label10;
-  forms::Label* Label11;
-  forms::Label* Label12;
+  forms::Frame* clockk;  // the clock
+  forms::Timer* Timer1;  // the clock's second tick
+  forms::Shape* Shape4;  // the clock's face
+  forms::Shape* Shape3;  // the clock's centre
+  forms::Line* LH;  // the hour hand
+  forms::Line* LM;  // the minute hand
+  forms::Line* LS;  // the second hand
+  forms::Label* Label9;  // the clock's hour
+  forms::Label* Label10;  // the clock's minute
+  forms::Label* Label11;  // the clock's second
+  forms::Label* Label12;  // the clock's date
   forms::PictureBox* Picture4;  // the undo snapshot
   forms::Frame* Frame1;         // the drawing panel
-  forms::CheckBox* Check1;
-  forms::Shape* Shape5;
-  forms::Image* Image3;
-  forms::ControlArray<forms::Label> lblalwan{"lblalwan"};  // 0 .. 39
-  forms::Label* Label8;
-  forms::ControlArray<forms::Label> Label7{"Label7"};  // 0 .. 5
-  forms::Label* Label6;
-  forms::Label* Label5;
-  forms::Label* Label4;
-  forms::ControlArray<forms::Label> label3{"label3"};  // 0 .. 5
-  forms::ControlArray<forms::Label> lblkat{"lblkat"};  // 0 .. 3
-  services::CommonDialog CommonDialog1{this};
-  services::CommonDialog cdlPrint3{this};
+  forms::CheckBox* Check1;  // "ملئ": shapes cross-hatched or left empty
+  forms::Shape* Shape5;  // the custom colour's sample
+  forms::Image* Image3;  // the custom colour: opens the colour dialog
+  forms::ControlArray<forms::Label> lblalwan{"lblalwan"};  // 0 .. 39, the pen colour swatches
+  forms::Label* Label8;  // "اخفاء": hides the panel
+  forms::ControlArray<forms::Label> Label7{"Label7"};  // 0 .. 5, the hatched fill styles
+  forms::Label* Label6;  // the colour hint; a click hides the panel
+  forms::Label* Label5;  // "كتابة": the writing sizes' heading
+  forms::Label* Label4;  // "رسم": the pen widths' heading
+  forms::ControlArray<forms::Label> label3{"label3"};  // 0 .. 5, the pen widths
+  forms::ControlArray<forms::Label> lblkat{"lblkat"};  // 0 .. 3, the writing sizes
+  services::CommonDialog CommonDialog1{this};  // stored; nothing uses it
+  services::CommonDialog cdlPrint3{this};  // stored; nothing uses it
   services::CommonDialog cd{this};  // colour, save and open dialogs
-  forms::PictureBox* pich;
-  forms::DirListBox* Dir2;
-  forms::DriveListBox* Drive2;
-  forms::FileListBox* File2;
-  forms::VScrollBar* VScroll1;
-  forms::HScrollBar* HScroll1;
-  forms::HScrollBar* HScroll4;
-  forms::HScrollBar* HScroll2;
-  forms::HScrollBar* HScroll3;
-  forms::TextBox* Text1;
-  forms::DriveListBox* Drive1;
-  forms::FileListBox* File1;
-  forms::DirListBox* Dir1;
+  forms::PictureBox* pich;  // the captured region, and a list entry's partner pictures
+  forms::DirListBox* Dir2;  // the saved pages' folder (Up, Down)
+  forms::DriveListBox* Drive2;  // the saved pages' drive
+  forms::FileListBox* File2;  // the saved pages (Up, Down)
+  forms::VScrollBar* VScroll1;  // the viewer's vertical offset
+  forms::HScrollBar* HScroll1;  // the viewer's horizontal offset
+  forms::HScrollBar* HScroll4;  // the background's blue
+  forms::HScrollBar* HScroll2;  // the background's red
+  forms::HScrollBar* HScroll3;  // the background's green
+  forms::TextBox* Text1;  // the text that waits to be printed
+  forms::DriveListBox* Drive1;  // the picture list's drive
+  forms::FileListBox* File1;  // the picture list (PgUp, PgDn, Enter)
+  forms::DirListBox* Dir1;  // the picture list's folder
   forms::PictureBox* Picture2;  // the picture viewer
-  forms::PictureBox* Picture1;  // the preview
-  forms::PictureBox* OPB;
-  forms::Image* Image5;
-  forms::Image* Image6;
-  forms::Image* Original;
-  forms::Image* NewImage;
-  forms::Shape* Shape7;
-  forms::Shape* Shape6;
-  forms::Label* lbltxt;
-  forms::Line* Line7;
-  forms::Image* Image2;
-  forms::Shape* shpTemp;
-  forms::Label* lblMove;
-  forms::Shape* Shp;
-  forms::Image* Image1;
-  forms::Line* Line4;
-  forms::Line* Line5;
-  forms::Line* Line6;
-  forms::Shape* Shape2;
+  forms::PictureBox* Picture1;  // the picture list's preview
+  forms::PictureBox* OPB;  // the stamp picture before it turns
+  forms::Image* Image5;  // the opened picture that the file stamp paints
+  forms::Image* Image6;  // the stamp template: its size is the file stamp's
+  forms::Image* Original;  // the stamp picture as it was before a turn
+  forms::Image* NewImage;  // the turned stamp picture
+  forms::Shape* Shape7;  // the ellipse's rubber band
+  forms::Shape* Shape6;  // the rectangle's rubber band
+  forms::Label* lbltxt;  // the waiting text, trailing the pointer
+  forms::Line* Line7;  // stored; nothing uses it
+  forms::Image* Image2;  // never shown; a double-click hides it
+  forms::Shape* shpTemp;  // the cut-out piece's box
+  forms::Label* lblMove;  // the cut-out piece's handle
+  forms::Shape* Shp;  // the region's outline
+  forms::Image* Image1;  // the stamp trailing the pointer
+  forms::Line* Line4;  // a side of the triangle preview
+  forms::Line* Line5;  // a side of the triangle preview
+  forms::Line* Line6;  // a side of the triangle preview
+  forms::Shape* Shape2;  // stored; nothing uses it
   forms::Shape* Shape1;  // the eraser square
-  forms::Line* Line3;
-  forms::Line* Line2;
-  forms::Label* Label1;
-  forms::Line* Line1;
-  forms::Label* Label2;
+  forms::Line* Line3;  // the vertical guide
+  forms::Line* Line2;  // the horizontal guide
+  forms::Label* Label1;  // the length read-out
+  forms::Line* Line1;  // the shape tools' rubber line
+  forms::Label* Label2;  // never shown; a click hides it
 
   // ---------------------------------------------------------------- members
   double ToolbarFullWidth = 0, ToolbarFullHeight = 0;
@@ -260,7 +260,7 @@ class ds : public forms::Form {
 
  private:
   void LayOutRegionTools();
-  // Region capture steps 4 to 7: Shp's box of the background picture into pich, the
+  // Region capture: Shp's box of the background picture into pich, the
   // clipboard and Image1.
   void CaptureShpIntoImage1();
   void ResetAfterSave();

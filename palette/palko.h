@@ -68,25 +68,26 @@ class palko : public PaletteWindow {
   forms::PictureBox* Picture2;  // the colour box
   forms::Label* Label1;         // the pen-colour indicator
   // Label2 (the fill-colour indicator), lblFillColor and lblColor come with PaletteWindow.
-  forms::Label* lblForeColor;
+  forms::Label* lblForeColor;   // a swatch in the colour box; nothing changes it
   forms::PictureBox* Picture1;  // the tool box
   forms::ControlArray<forms::Label> Label4{"Label4"};  // the tool buttons, by palette::tool::Button
-  forms::Image* Image1;
-  forms::Image* Image2;
-  forms::Image* Image3;
-  forms::Image* Image4;
-  forms::Image* Image5;
+  forms::Image* Image1;  // the triangle tool
+  forms::Image* Image2;  // shows the board's eraser square
+  forms::Image* Image3;  // shows the board's clock
+  forms::Image* Image4;  // the file stamp wider
+  forms::Image* Image5;  // the file stamp narrower
   forms::Shape* Shape1;  // the highlight frame
   forms::ControlArray<forms::Label> Lfont{"Lfont"};  // 0 .. 11, the thickness row
-  forms::CommandButton* Command27;
-  forms::CommandButton* Command1;
-  forms::CommandButton* Command15;
-  forms::CommandButton* Command18;
+  // The width buttons step the palette's width (palko.cpp, StepWidth).
+  forms::CommandButton* Command27;  // wider, until past 10100 twips
+  forms::CommandButton* Command1;   // wider, until past 14480 twips
+  forms::CommandButton* Command15;  // narrower, until under 360 twips
+  forms::CommandButton* Command18;  // "R": shows or hides the board's toolbar
   // Combo1 (the font list) comes with PaletteWindow.
   forms::ComboBox* Combo2;                            // the ready phrases
   forms::ControlArray<forms::Label> Label20{"Label20"};  // 1 .. 36, the letter keys
   forms::ControlArray<forms::Label> Label13{"Label13"};  // 0 .. 9, the digit keys
-  services::CommonDialog cdlPrint{this};
+  services::CommonDialog cdlPrint{this};  // the print dialog of the tool row's print button
 
   // ---------------------------------------------------------------- members
   bool ColorTarget = false;  // True: the swatches set the pen colour
@@ -125,6 +126,7 @@ class palko : public PaletteWindow {
   void CheckSnapshots();
   int PendingSnapshots() const { return int(snapshotDeadlines_.size()); }
 
+  // ---------------------------------------------------------------- width, toolbar and image buttons (palko.cpp)
   void Command1_Click();
   void Command27_Click();
   void Command15_Click();
