@@ -6,11 +6,9 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "common/immutable.h"
 #include "ds_test_fixture.h"
 #include "platform/forms/file_lists.h"
 #include "platform/services/clipboard.h"
@@ -266,19 +264,6 @@ class Deleting : public Files {
     ds_test::Mouse(vp, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     ds_test::Mouse(vp, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     ds_test::Mouse(vp, QEvent::MouseButtonRelease, at, Qt::LeftButton);
-  }
-  // The file system's immutable flag; false where it cannot be set.
-  static bool SetImmutable(const QString& file, bool on) {
-    const int fd = open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    close(fd);
-    return ok;
   }
   QString folder;
 };

@@ -10,14 +10,11 @@
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include "board/Texts.h"
 #include "board/ds_test_fixture.h"
 #include "board_keys/keys_files.h"
+#include "common/immutable.h"
 #include "platform/basic.h"
 #include "platform/forms/file_lists.h"
 #include "platform/services/clipboard.h"
@@ -43,20 +40,7 @@ inline QByteArray Bytes(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The file system's immutable flag on a folder: nothing can be made, renamed or removed
-// in it, even by root. False where it cannot be set.
-inline bool SetImmutable(const QString& path, bool on) {
-  const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  if (ok) {
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  close(fd);
-  return ok;
-}
+using ::SetImmutable;
 
 class FileKeys : public ds_test::BoardWithFakePalette {
  protected:
