@@ -79,19 +79,10 @@ TEST(Atkmwm, RefusesBeforeComputingAndKeepsTheGivens) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.notice.toStdString());
     Fixture f;
-    f.Type(k.typed);
-    if (k.blanked) f.ClickBox(k.blanked);
-    f.Mark();
-    f.Solve();
-    f.ExpectNotice(k.notice);
-    EXPECT_FALSE(f.HandedOver());
+    f.ExpectRefused(k.typed, k.blanked, k.notice);
     for (const char* hidden : {"Text9", "Text16", "Text30", "Text4"}) EXPECT_FALSE(f.Box(hidden)->isVisible()) << hidden;
     EXPECT_FALSE(f.w.Line3->isVisible());
     EXPECT_TRUE(f.w.Text2->isVisible());
-    for (const auto& [box, text] : k.typed) EXPECT_EQ(f.TextOf(box), text);
-    if (k.blanked) {
-      EXPECT_EQ(f.TextOf(k.blanked), " ");
-    }
   }
 }
 

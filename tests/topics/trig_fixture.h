@@ -54,6 +54,22 @@ struct SolverOnFakes {
   void Solve() { QTest::mouseClick(win().Command1, Qt::LeftButton); }
   void ClickBox(const char* name) { QTest::mouseClick(Box(name), Qt::LeftButton); }
 
+  // Givens typed (and a box blanked by a click) and solved: refused with the notice, nothing
+  // handed over, the boxes as the user left them.
+  void ExpectRefused(const std::vector<std::pair<const char*, QString>>& typed, const char* blanked,
+                     const QString& notice) {
+    Type(typed);
+    if (blanked) ClickBox(blanked);
+    Mark();
+    Solve();
+    ExpectNotice(notice);
+    EXPECT_FALSE(HandedOver());
+    for (const auto& [box, text] : typed) EXPECT_EQ(TextOf(box), text) << box;
+    if (blanked) {
+      EXPECT_EQ(TextOf(blanked), " ");
+    }
+  }
+
   // The one notice since the last look, with the look of the solvers' notices.
   void ExpectNotice(const QString& text) {
     ASSERT_EQ(notices.calls.size(), 1);

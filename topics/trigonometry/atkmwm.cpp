@@ -88,26 +88,21 @@ void atkmwm::LayOutQuestion() {
   look.fore = trig::kYellow;
   Label1 = AddLabel("Label1", U8(" ق(ب أ ج)="), q.Next(2700), t1, 2700, kRow);
   Text3 = AddGiven("Text3", "82.5", q.Next(1300), t1, 1300, kRow);
-  look.font = topics::ArabicBold(14);
-  look.fore = trig::kWhite;
-  Label5 = AddLabel("Label5", U8("ه"), q.Next(360), t1 - 120, 360, 540);
+  Label5 = AddDegreeMark("Label5", q, t1);
 
   trig::RowCursor q2(kRight);
   look.font = topics::ArabicBold(22);
   look.fore = trig::kYellow;
   Label4 = AddLabel("Label4", U8(" ق(أب د)="), q2.Next(2700), t2, 2700, kRow);
   Text1 = AddGiven("Text1", "52.5", q2.Next(1300), t2, 1300, kRow);
-  look.font = topics::ArabicBold(14);
-  look.fore = trig::kWhite;
-  Label6 = AddLabel("Label6", U8("ه"), q2.Next(360), t2 - 120, 360, 540);
+  Label6 = AddDegreeMark("Label6", q2, t2);
   q2.Next(300);
   look.font = topics::ArabicBold(22);
   look.fore = trig::kYellow;
   Label7 = AddLabel("Label7", U8("أوجد طول قطريه ومساحه سطحه"), q2.Next(7800), t2, 7800, kRow);
   look.fore = trig::kWhite;
   Shape4 = AddShape("Shape4", forms::kShapeRectangle, 300, 150, kRight, 1800);
-  AddSolve(600, 330, 1800, 660);
-  Command4 = AddErase("Command4", 600, 1140, 1800, 660);
+  Command4 = AddSolveAndErase("Command4");
 }
 
 void atkmwm::LayOutFigure() {

@@ -3,6 +3,7 @@
 #include "topics/trigonometry/hel1.h"
 #include "topics/trigonometry/hel2.h"
 #include "topics/trigonometry/hel3.h"
+#include "topics/trigonometry/mfsk.h"
 
 namespace topics {
 
@@ -20,6 +21,8 @@ void RegisterTrigonometryWindows(TopicRegistry& registry) {
                SolveScript().Click("Command1"));
   registry.Add("atkmwm", TrigonometrySubject(), QString::fromUtf8("قطرا متوازى الاضلاع ومساحته"),
                [] { return new atkmwm; }, SolveScript().Click("Command1"));
+  registry.Add("mfsk", TrigonometrySubject(), QString::fromUtf8("ارتفاع الصخرة تحت المنارة"), [] { return new mfsk; },
+               SolveScript().Click("Command1"));
 }
 
 }  // namespace topics

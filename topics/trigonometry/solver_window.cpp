@@ -174,6 +174,20 @@ void SolverWindow::AddStepButtons(double left, double top, double width, double 
   Command3 = Hidden(AddSolverButton("Command3", QString::fromUtf8("ثالثا"), kButtonGreen, left, top, width, height));
 }
 
+forms::CommandButton* SolverWindow::AddSolveAndErase(const QString& eraseName) {
+  AddSolve(600, 330, 1800, 660);
+  return AddErase(eraseName, 600, 1140, 1800, 660);
+}
+
+forms::Label* SolverWindow::AddDegreeMark(const QString& name, RowCursor& row, double top) {
+  const Look kept = look;
+  look.font = ArabicBold(14);
+  look.fore = kWhite;
+  auto* mark = AddLabel(name, U8("ه"), row.Next(360), top - 120, 360, 540);
+  look = kept;
+  return mark;
+}
+
 forms::CommandButton* SolverWindow::AddFourth(double left, double top, double width, double height) {
   return Hidden(AddSolverButton("Command4", QString::fromUtf8("رابعا"), kButtonGreen, left, top, width, height));
 }
@@ -276,41 +290,44 @@ ThirdAngleRow SolverWindow::AddThirdAngleRow(double right, double top, const Thi
   return t;
 }
 
+SineFraction SolverWindow::AddSineFraction(RowCursor& r, double top, const char* numeratorName, bool letter,
+                                           const char* barName, const char* sineName, const char* angleName,
+                                           double letterWidth, double letterHeight) {
+  constexpr double kFraction = 2300;
+  SineFraction f{};
+  const double left = r.Next(kFraction);
+  const double barY = top + kRow + 30;
+  const double below = top + kRow + 60;
+  look.font = ArabicBold(20, QStringLiteral("Arial"));
+  look.fore = kWhite;
+  if (letter) {
+    f.letter = Hidden(AddLabel(numeratorName, "", left + (kFraction - letterWidth) / 2, top + kRow - letterHeight,
+                               letterWidth, letterHeight));
+  } else {
+    f.box = Hidden(AddBox(numeratorName, "", left + (kFraction - 1300) / 2, top, 1300, kRow));
+  }
+  f.bar = Hidden(AddLine(barName, left, barY, left + kFraction, barY));
+  look.font = ArabicBold(20);
+  f.sine = Hidden(AddLabel(sineName, U8("جا"), left + kFraction - 750, below, 700, kRow));
+  look.font = ArabicBold(20, QStringLiteral("Arial"));
+  f.angle = Hidden(AddBox(angleName, "", left, below, kFraction - 800, kRow));
+  return f;
+}
+
 RatioRow SolverWindow::AddRatioRow(double right, double top, double letterWidth, double letterHeight) {
   const double middle = top + kRow / 2 + 30;
-  const double below = top + kRow + 60;
-  const double barY = top + kRow + 30;
-  constexpr double kFraction = 2300;
   RowCursor r(right);
   RatioRow row{};
-  look.font = ArabicBold(20, QStringLiteral("Arial"));
-  // One fraction: a numerator over "جا" and an angle box.
-  auto fraction = [&](const char* numeratorName, bool letter, const char* barName, const char* sineName,
-                      const char* angleName, forms::Control** numerator, forms::Line** bar, forms::Label** sine,
-                      forms::TextBox** angle) {
-    const double left = r.Next(kFraction);
-    look.fore = kWhite;
-    if (letter) {
-      *numerator = Hidden(AddLabel(numeratorName, "", left + (kFraction - letterWidth) / 2,
-                                   top + kRow - letterHeight, letterWidth, letterHeight));
-    } else {
-      *numerator = Hidden(AddBox(numeratorName, "", left + (kFraction - 1300) / 2, top, 1300, kRow));
-    }
-    *bar = Hidden(AddLine(barName, left, barY, left + kFraction, barY));
-    look.font = ArabicBold(20);
-    *sine = Hidden(AddLabel(sineName, U8("جا"), left + kFraction - 750, below, 700, kRow));
-    look.font = ArabicBold(20, QStringLiteral("Arial"));
-    *angle = Hidden(AddBox(angleName, "", left, below, kFraction - 800, kRow));
-  };
-  forms::Control *x, *given, *y;
-  fraction("Label19", true, "Line5", "Label18", "Text12", &x, &row.Line5, &row.Label18, &row.Text12);
+  const SineFraction x = AddSineFraction(r, top, "Label19", true, "Line5", "Label18", "Text12", letterWidth,
+                                         letterHeight);
   row.Label17 = Hidden(AddGlyph("Label17", "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
-  fraction("Text10", false, "Line6", "Label16", "Text11", &given, &row.Line6, &row.Label16, &row.Text11);
+  const SineFraction given = AddSineFraction(r, top, "Text10", false, "Line6", "Label16", "Text11");
   row.Label28 = Hidden(AddGlyph("Label28", "=", r.Next(kSignWidth), middle, kSignWidth, kRow));
-  fraction("Label29", true, "Line24", "Label27", "Text17", &y, &row.Line24, &row.Label27, &row.Text17);
-  row.Label19 = static_cast<forms::Label*>(x);
-  row.Text10 = static_cast<forms::TextBox*>(given);
-  row.Label29 = static_cast<forms::Label*>(y);
+  const SineFraction y = AddSineFraction(r, top, "Label29", true, "Line24", "Label27", "Text17", letterWidth,
+                                         letterHeight);
+  row.Label19 = x.letter, row.Line5 = x.bar, row.Label18 = x.sine, row.Text12 = x.angle;
+  row.Text10 = given.box, row.Line6 = given.bar, row.Label16 = given.sine, row.Text11 = given.angle;
+  row.Label29 = y.letter, row.Line24 = y.bar, row.Label27 = y.sine, row.Text17 = y.angle;
   return row;
 }
 
@@ -325,8 +342,10 @@ SideRow SolverWindow::AddSideRow(const SideRowNames& n, double right, double top
   const double letterTop = middle + (kRow - letterHeight) / 2;
   s.letter = Hidden(AddLabel(n.letter, "", left, letterTop, letterWidth, letterHeight));
   look.fore = kLightGreen;
-  s.frame = Hidden(AddShape(n.frame, forms::kShapeRectangle, left - 30, letterTop - 30, letterWidth + 60,
-                            letterHeight + 60));
+  if (n.frame) {
+    s.frame = Hidden(AddShape(n.frame, forms::kShapeRectangle, left - 30, letterTop - 30, letterWidth + 60,
+                              letterHeight + 60));
+  }
   look.fore = kCyan;
   if (n.stroke) s.stroke = Hidden(AddLine(n.stroke, left + 80, middle + 260, left + 230, middle + 80));
   look.fore = kWhite;

@@ -119,6 +119,15 @@ struct ThirdAngleLook {
   platform::Colour copies = kLightGreen, third = kWhite;
 };
 
+// A side or a letter over "جا" and an angle box.
+struct SineFraction {
+  forms::Label* letter = nullptr;
+  forms::TextBox* box = nullptr;
+  forms::Line* bar;
+  forms::Label* sine;
+  forms::TextBox* angle;
+};
+
 // The sine rule as three ratios: X / جا X = known / جا K = Y / جا Y, the letters X and Y in
 // labels, the known side in a box.
 struct RatioRow {
@@ -127,7 +136,8 @@ struct RatioRow {
   forms::Line *Line5, *Line6, *Line24;
 };
 
-// A side by the sine rule: letter = known × جا up / جا down = value, the letter framed.
+// A side by the sine rule: letter = known × جا up / جا down = value, the letter framed
+// unless the row has no frame.
 struct SideRowNames {
   const char *letter, *frame, *stroke, *equals, *given, *crossA, *crossB, *sineUp, *angleUp, *bar, *sineDown,
       *angleDown, *equals2, *value;
@@ -197,6 +207,10 @@ class SolverWindow : public TopicWindow {
                      platform::Colour factors, const AreaRowSpec& spec = {});
 
   // The three ratios from the right edge at the given top, two rows high; hidden.
+  // One fraction of the sine rule at the cursor, its numerator a letter label or a box.
+  SineFraction AddSineFraction(RowCursor& r, double top, const char* numeratorName, bool letter, const char* barName,
+                               const char* sineName, const char* angleName, double letterWidth = 600,
+                               double letterHeight = kRow);
   ThirdAngleRow AddThirdAngleRow(double right, double top, const ThirdAngleLook& how);
   // Letters of more than one character take wider, taller labels.
   RatioRow AddRatioRow(double right, double top, double letterWidth = 600, double letterHeight = kRow);
@@ -217,6 +231,10 @@ class SolverWindow : public TopicWindow {
   forms::CommandButton* AddSolve(double left, double top, double width, double height);
   forms::CommandButton* AddErase(const QString& name, double left, double top, double width, double height);
   void AddStepButtons(double left, double top, double width, double height);
+  // Solve above Erase at the question's left.
+  forms::CommandButton* AddSolveAndErase(const QString& eraseName);
+  // The small degree mark "ه" raised after an angle box, white.
+  forms::Label* AddDegreeMark(const QString& name, RowCursor& row, double top);
   forms::CommandButton* AddFourth(double left, double top, double width, double height);
 
  private:
