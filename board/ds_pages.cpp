@@ -26,26 +26,31 @@ constexpr int kPageSlots = 20;
 
 bool IsSlot(int n) { return n >= 1 && n <= kPageSlots; }
 
-// Four pixels, or sixteen indexes, at a time.
+// Four or eight pixels, or sixteen indexes, at a time.
 using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 
-// Whether n pixels (a multiple of four) all have the colour c, alpha bytes aside. Four
-// running results, joined only at the end, let the processor work on them side by side.
-template <int n>
-bool SameColour(const QRgb* p, QRgb c) {
-  const Pixels4 colour = {c, c, c, c};
-  Pixels4 differ[4] = {};
-  for (int k = 0; k < n; k += 4) {
-    Pixels4 v;
+// Whether n pixels all have the colour c, alpha bytes aside, compared V's width at a time.
+// Four running results, joined only at the end, let the processor work on them side by side.
+template <class V, int n>
+inline __attribute__((always_inline)) bool SameColour(const QRgb* p, QRgb c) {
+  constexpr int lanes = int(sizeof(V) / sizeof(QRgb));
+  static_assert(n % lanes == 0);
+  const V colour = V{} | c;
+  V differ[4] = {};
+  for (int k = 0; k < n; k += lanes) {
+    V v;
     std::memcpy(&v, p + k, sizeof v);
-    differ[(k / 4) % 4] |= v ^ colour;
+    differ[(k / lanes) % 4] |= v ^ colour;
   }
-  Pixels4 all = (differ[0] | differ[1]) | (differ[2] | differ[3]);
+  V all = (differ[0] | differ[1]) | (differ[2] | differ[3]);
   all &= 0xFFFFFFu;
-  std::uint64_t halves[2];
-  std::memcpy(halves, &all, sizeof halves);
-  return (halves[0] | halves[1]) == 0;
+  std::uint64_t words[sizeof(V) / 8];
+  std::memcpy(words, &all, sizeof words);
+  std::uint64_t any = 0;
+  for (const std::uint64_t w : words) any |= w;
+  return any == 0;
 }
 
 // One byte a pixel when the page has at most 256 colours, else three. Only the board's
@@ -53,7 +58,8 @@ bool SameColour(const QRgb* p, QRgb c) {
 //
 // A board is mostly long runs of one colour: a stretch of pixels of the colour just seen is
 // written in one step, and only a change of colour looks the table up.
-QImage Pack(const QImage& page) {
+template <class V>
+inline __attribute__((always_inline)) QImage PackWith(const QImage& page) {
   if (page.format() != QImage::Format_RGB32 || page.isNull()) return page;
   const int w = page.width(), h = page.height();
   QImage packed(w, h, QImage::Format_Indexed8);
@@ -86,12 +92,12 @@ QImage Pack(const QImage& page) {
     uchar* dst = packed.scanLine(y);
     int x = 0;
     while (x < w) {
-      if (x + 32 <= w && SameColour<32>(src + x, last)) {
+      if (x + 32 <= w && SameColour<V, 32>(src + x, last)) {
         std::memset(dst + x, lastIndex, 32);
         x += 32;
         continue;
       }
-      if (x + 8 <= w && SameColour<8>(src + x, last)) {
+      if (x + 8 <= w && SameColour<V, 8>(src + x, last)) {
         std::memset(dst + x, lastIndex, 8);
         x += 8;
         continue;
@@ -107,6 +113,14 @@ QImage Pack(const QImage& page) {
   packed.setColorTable(table);
   return packed;
 }
+
+// Eight pixels a step where the processor has the instructions for it, four elsewhere.
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("default"))) QImage Pack(const QImage& page) { return PackWith<Pixels4>(page); }
+__attribute__((target("avx2"))) QImage Pack(const QImage& page) { return PackWith<Pixels8>(page); }
+#else
+QImage Pack(const QImage& page) { return PackWith<Pixels4>(page); }
+#endif
 
 QImage Unpack(const QImage& packed) {
   if (packed.format() == QImage::Format_RGB888) return packed.convertToFormat(QImage::Format_RGB32);
