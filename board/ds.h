@@ -227,7 +227,8 @@ class ds : public forms::Form {
   void DropCutOut(float X, float Y);                                 // press, then it ends
   void PaintStamp(float X, float Y);                                 // press, left button
   void StartStamping();                                              // press, Image1 shown
-  void PasteClipboard(float X, float Y, double scale);               // press, right button
+  void PastePicture(const forms::Picture& picture, float X, float Y, double scale);  // press, right button
+  forms::Picture PictureBeforeChord();                                // press, right button
   void StampFollows(float X, float Y);                               // move
   void SelectionRubberBand(int Button, int Shift, float X, float Y); // move
   void RegionOutlineFollows(int Button, float X, float Y);           // move
@@ -285,6 +286,9 @@ class ds : public forms::Form {
   // One undo copy of the whole board image in Picture4; the restore puts it back.
   void TakeUndoSnapshot();
   void RestoreUndoSnapshot();
+  // The Ctrl key's undo copy. Ctrl also begins the Shift+Ctrl paste chord, so the picture
+  // that this copy pushes off the clipboard is kept for the chord's paste.
+  void TakeKeyUndoSnapshot();
   // "S": the grid on a cleared board, after an undo copy; "مسح": the undo copy back.
   void Command20_Click();
   void Label15_Click();
@@ -406,6 +410,10 @@ class ds : public forms::Form {
   void BindEvents();
 
   std::array<QImage, 21> pages_{};  // the packed pages, slot n at [n]
+  // The Ctrl key's last undo copy (its image's cache key) and what the clipboard held
+  // before that key's copies began.
+  qint64 keyUndoCopy_ = 0;
+  forms::Picture beforeKeyUndoCopy_;
 };
 
 namespace board {

@@ -15,6 +15,7 @@
 #include "board/ds.h"
 #include "platform/basic.h"
 #include "platform/gdi/gdi.h"
+#include "platform/services/clipboard.h"
 #include "platform/services/layouts.h"
 #include "platform/services/windows.h"
 
@@ -104,8 +105,8 @@ void ds::Form_MouseDown(int Button, int Shift, float X, float Y) {
   RegionDragging = kTrue16;
   Shp->Move(X, Y, 0, 0);
   if (Button == 1 && Image1->Visible()) StartStamping();
-  if (Button == 2 && Shift == 1) PasteClipboard(X, Y, 0.5);
-  if (Button == 2 && Shift == 3) PasteClipboard(X, Y, 1.5);
+  if (Button == 2 && Shift == 1) PastePicture(services::clipboard().GetPicture(), X, Y, 0.5);
+  if (Button == 2 && Shift == 3) PastePicture(PictureBeforeChord(), X, Y, 1.5);
   Image1->hide();
 }
 

@@ -204,6 +204,14 @@ void ds::TakeUndoSnapshot() {
   Picture4->setPicture(board);
 }
 
+void ds::TakeKeyUndoSnapshot() {
+  // A held Ctrl repeats its press: a copy over the key's own copy keeps what lay beneath.
+  const forms::Picture held = services::clipboard().GetPicture();
+  if (keyUndoCopy_ == 0 || held.image().cacheKey() != keyUndoCopy_) beforeKeyUndoCopy_ = held;
+  TakeUndoSnapshot();
+  keyUndoCopy_ = Picture4->picture().image().cacheKey();
+}
+
 void ds::RestoreUndoSnapshot() { setPicture(Picture4->picture()); }
 
 void ds::Command20_Click() {

@@ -224,11 +224,19 @@ void ds::OpenedPictureFollows(float X, float Y) {
 
 // ============================================================================ paste
 
-void ds::PasteClipboard(float X, float Y, double scale) {
+void ds::PastePicture(const forms::Picture& picture, float X, float Y, double scale) {
   // Failing statements of the paste are skipped; the size is that of the last capture.
   const double w = pich->Width(), h = pich->Height();
-  TryStep([&] { PaintPicture(services::clipboard().GetPicture(), X + 5, Y, w * scale, h * scale, 0, 0, w, h); });
+  TryStep([&] { PaintPicture(picture, X + 5, Y, w * scale, h * scale, 0, 0, w, h); });
   board::State().RegionMode = kFalse16;
+}
+
+forms::Picture ds::PictureBeforeChord() {
+  // While the Ctrl key's undo copy still lies on the clipboard, the chord means what it
+  // pushed off: a capture, or a picture copied in another program.
+  const forms::Picture held = services::clipboard().GetPicture();
+  if (keyUndoCopy_ != 0 && held.image().cacheKey() == keyUndoCopy_) return beforeKeyUndoCopy_;
+  return held;
 }
 
 // ============================================================================ text

@@ -23,7 +23,7 @@ QString BoardKeys::PageTitle() const {
          platform::LeadingBlank(s.PageCount);
 }
 
-void BoardKeys::UndoSnapshot() { board_.TakeUndoSnapshot(); }
+void BoardKeys::UndoSnapshot() { board_.TakeKeyUndoSnapshot(); }
 
 void BoardKeys::KeepPage() {
   board_.KeepAndClear();
