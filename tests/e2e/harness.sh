@@ -110,6 +110,18 @@ wait_board() {
   client_geometry "$1"
 }
 
+# open_board [args...]: the window manager, then the program on its painted board; the
+# board's id is left in $board and its client origin in (bx, by), from which drag and at count.
+open_board() {
+  start_wm
+  start_app "$@"
+  board=$(wait_window "السبورة")
+  wait_board "$board"
+  bx=$X; by=$Y
+}
+# at X Y: the colour of the board's point in the last screenshot, $f.
+at() { pixel "$f" $((bx + $1)) $((by + $2)); }
+
 # drag X1 Y1 X2 Y2 ...: presses at the first point, moves through the others in small steps
 # and releases at the last; points are relative to (bx, by), the board's client origin.
 drag() {

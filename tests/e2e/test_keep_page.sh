@@ -1,12 +1,6 @@
 # A stroke kept as a page with the palette's erase-and-keep button, a second stroke on the
 # cleared board, then Left: the first stroke is back on the screen and the second is gone.
-start_wm
-start_app
-board=$(wait_window "السبورة")
-wait_board "$board"
-bx=$X; by=$Y
-
-at() { pixel "$f" $((bx + $1)) $((by + $2)); }
+open_board
 # check NAME X Y EXPECTED
 check() {
   [ "$(at "$2" "$3")" = "$4" ] || fail "$1 at $2,$3 is $(at "$2" "$3"), not $4"

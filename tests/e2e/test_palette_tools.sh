@@ -13,7 +13,6 @@ px=$X; py=$Y
 palette_click() {
   xdotool mousemove --sync $((px + $1)) $((py + $2)) click 1
 }
-at() { pixel "$f" $((bx + $1)) $((by + $2)); }
 
 # The rectangle button: the tool box lies at (272, 5) on the palette, the button at
 # (345, 31) in it, 22 x 21 pixels.

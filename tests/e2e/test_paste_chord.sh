@@ -1,11 +1,6 @@
 # Shift and Ctrl held with a right press paste the captured region at one and a half times,
 # though the Ctrl key on its own puts the board's undo copy on the clipboard.
-start_wm
-start_app
-board=$(wait_window "السبورة")
-wait_board "$board"
-bx=$X; by=$Y
-at() { pixel "$f" $((bx + $1)) $((by + $2)); }
+open_board
 
 # A stroke in the board's top-left corner, where a paste of the undo copy would take it
 # from, and the one that is captured, right of the palette.

@@ -1,12 +1,7 @@
 # A teacher's drag with the pencil leaves a black stroke 5 pixels wide; a closed outline
 # drawn the same way and a Shift click inside it fill exactly its inside with the palette's
 # fill colour (blue).
-start_wm
-start_app
-board=$(wait_window "السبورة")
-wait_board "$board"
-bx=$X; by=$Y
-at() { pixel "$f" $((bx + $1)) $((by + $2)); }
+open_board
 
 # The palette floats at 20, 500 on the screen: everything is drawn right of it.
 drag 750 150 1050 150

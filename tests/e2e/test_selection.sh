@@ -1,13 +1,8 @@
 # A teacher draws a square (a pencil outline filled with a Shift click), cuts it out with the
 # rectangular selection (F9) and drags it by its handle to another place; a click elsewhere
 # drops it there.
-start_wm
-start_app
-board=$(wait_window "السبورة")
-wait_board "$board"
+open_board
 xdotool windowactivate --sync "$board" 2>/dev/null || true
-bx=$X; by=$Y
-at() { pixel "$f" $((bx + $1)) $((by + $2)); }
 
 # The square: a black outline through 300..360, 150..210, blue inside. The palette floats
 # at 20, 500 on the screen, below all of it.
