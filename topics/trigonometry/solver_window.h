@@ -108,9 +108,21 @@ struct AreaRow {
 // "فى المثلث ..." ق( name ) = 180 − ( first + second ) = third, on one line or with the
 // subtraction on a second line below the name.
 struct ThirdAngleRow {
-  forms::Label *Label45, *Label50, *Label48, *Label54, *Label49, *Label53, *Label52, *Label13, *Label14, *Label12,
-      *Label15;
-  forms::TextBox *Text29, *Text7, *Text8, *Text9;
+  forms::Label* Label45;  // the heading
+  forms::Label* Label50;  // "ق"
+  forms::Label* Label48;  // ")"
+  forms::Label* Label54;  // the third angle's name
+  forms::Label* Label49;  // "("
+  forms::Label* Label53;  // "="
+  forms::Label* Label52;  // "-"
+  forms::Label* Label13;  // ")"
+  forms::Label* Label14;  // "+"
+  forms::Label* Label12;  // "("
+  forms::Label* Label15;  // "="
+  forms::TextBox* Text29;  // "180"
+  forms::TextBox* Text7;   // the first given angle
+  forms::TextBox* Text8;   // the second given angle
+  forms::TextBox* Text9;   // the third angle
 };
 struct ThirdAngleLook {
   QString heading, name;
@@ -131,9 +143,20 @@ struct SineFraction {
 // The sine rule as three ratios: X / جا X = known / جا K = Y / جا Y, the letters X and Y in
 // labels, the known side in a box.
 struct RatioRow {
-  forms::Label *Label19, *Label18, *Label17, *Label16, *Label28, *Label29, *Label27;
-  forms::TextBox *Text12, *Text10, *Text11, *Text17;
-  forms::Line *Line5, *Line6, *Line24;
+  forms::Label* Label19;  // X
+  forms::Label* Label18;  // "جا" under X
+  forms::Label* Label17;  // "="
+  forms::Label* Label16;  // "جا" under the known side
+  forms::Label* Label28;  // "="
+  forms::Label* Label29;  // Y
+  forms::Label* Label27;  // "جا" under Y
+  forms::TextBox* Text12;  // X's angle
+  forms::TextBox* Text10;  // the known side
+  forms::TextBox* Text11;  // K, its angle
+  forms::TextBox* Text17;  // Y's angle
+  forms::Line* Line5;   // X's fraction bar
+  forms::Line* Line6;   // the known side's fraction bar
+  forms::Line* Line24;  // Y's fraction bar
 };
 
 // A side by the sine rule: letter = known × جا up / جا down = value, the letter framed
@@ -170,7 +193,9 @@ class SolverWindow : public TopicWindow {
  public:
   explicit SolverWindow(const QString& name);
 
-  forms::CommandButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+  forms::CommandButton* Command1 = nullptr;  // "الحل": Solve
+  forms::CommandButton* Command2 = nullptr;  // "ثانيا": the second part of the solution
+  forms::CommandButton* Command3 = nullptr;  // "ثالثا": the third part
 
   // Back to the question view: every control hidden, the question list shown.
   void ResetQuestion();
