@@ -1,9 +1,11 @@
 #include "topics/common/registry.h"
 #include "topics/trigonometry/atkmwm.h"
+#include "topics/trigonometry/ertfaa.h"
 #include "topics/trigonometry/hel1.h"
 #include "topics/trigonometry/hel2.h"
 #include "topics/trigonometry/hel3.h"
 #include "topics/trigonometry/mfsk.h"
+#include "topics/trigonometry/saarfy.h"
 
 namespace topics {
 
@@ -21,6 +23,10 @@ void RegisterTrigonometryWindows(TopicRegistry& registry) {
                SolveScript().Click("Command1"));
   registry.Add("atkmwm", TrigonometrySubject(), QString::fromUtf8("قطرا متوازى الاضلاع ومساحته"),
                [] { return new atkmwm; }, SolveScript().Click("Command1"));
+  registry.Add("ertfaa", TrigonometrySubject(), QString::fromUtf8("اوجد ارتفاع المنزل"), [] { return new ertfaa; },
+               SolveScript().Click("Command1"));
+  registry.Add("saarfy", TrigonometrySubject(), QString::fromUtf8("اوجد بعد الراصد عن قاعدة المنزل"),
+               [] { return new saarfy; }, SolveScript().Click("Command1"));
   registry.Add("mfsk", TrigonometrySubject(), QString::fromUtf8("ارتفاع الصخرة تحت المنارة"), [] { return new mfsk; },
                SolveScript().Click("Command1"));
 }
