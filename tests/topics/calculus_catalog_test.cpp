@@ -44,6 +44,7 @@ TEST(CalculusCatalog, LimitAndSlopeWindowsOpenFromTheList) {
                 {"anm", "اوجد النقط الواقعة على ... ميل المماس معلوم", "اوجد النقط الواقعة على ... ميل المماس معلوم",
                  Qt::LeftToRight, platform::ResolveColour(platform::SystemColour(platform::kDesktop)), false},
                 {"aaab", "أوجد أ ، ب", "أوجد أ ، ب", Qt::RightToLeft, platform::RGB(0, 0, 0), false},
+                {"haaseldrb", "مشتقة حاصل ضرب دالتين", nullptr, Qt::RightToLeft, platform::RGB(0, 0, 0), false},
                 {"dalehtgh", "التغير فى الدالة"},
                 {"mtwsett", "متوسط التغير"},
                 {"mtkesmh", "متوسط التغير لدالة كسرية"}};

@@ -1,6 +1,7 @@
 #include "topics/calculus/aaab.h"
 #include "topics/calculus/anm.h"
 #include "topics/calculus/dalehtgh.h"
+#include "topics/calculus/haaseldrb.h"
 #include "topics/calculus/kesmah.h"
 #include "topics/calculus/mtkesmh.h"
 #include "topics/calculus/mtwsett.h"
@@ -29,6 +30,8 @@ void RegisterCalculusWindows(TopicRegistry& registry) {
                [] { return new anm; }, SolveScript().Click("Command1"));
   registry.Add("aaab", CalculusSubject(), QString::fromUtf8("أوجد أ ، ب"), [] { return new aaab; },
                SolveScript().Click("Command1"));
+  registry.Add("haaseldrb", CalculusSubject(), QString::fromUtf8("مشتقة حاصل ضرب دالتين"),
+               [] { return new haaseldrb; }, SolveScript().Click("Command1"));
   registry.Add("dalehtgh", CalculusSubject(), QString::fromUtf8("التغير فى الدالة"), [] { return new dalehtgh; },
                SolveScript().Click("Command1"));
   // Its Solve hands nothing over.
