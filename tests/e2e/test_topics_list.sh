@@ -23,7 +23,11 @@ awk -v m="$yellow" 'BEGIN { exit !(m > 0) }' || fail "no heading drawn on the to
 px=$(pixel "$f" 5 $((Y + HEIGHT + 40)))
 [ "$px" = "255,255,255" ] || fail "board beside the list is $px"
 # The second plotter stands first under the last heading, at the left; a click opens it.
-xdotool mousemove $((X + 16 + 80)) $((Y + 16 + 34 + 10 + 15)) click 1
+# The heading is found by its yellow, since a list wider than the screen shows only the
+# right part of the last column.
+cx=$(heading_centres "$f" "$X" "$Y" "$WIDTH" | tail -n 1)
+[ -n "$cx" ] || fail "no heading found on the topics list"
+xdotool mousemove "$cx" $((Y + 16 + 34 + 10 + 15)) click 1
 wait_window "سبورة الرياضيات لطلاب المرحلة الثانوية" >/dev/null
 shot topics_list_opened >/dev/null
 echo "e2e topics list: ok"
