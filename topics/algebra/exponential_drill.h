@@ -53,9 +53,11 @@ class ExponentialDrill : public TopicWindow {
   // Where the other drills are found; the program's registry when null.
   TopicRegistry* registry = nullptr;
 
-  forms::CommandButton *Command3, *Command1, *Command2;
-  forms::Shape *Shape2, *Shape1;
-  forms::Label* Label5;  // the answer
+  forms::CommandButton* Command3;  // switches to the other drill group
+  forms::CommandButton* Command1;  // "سؤال رقم": the next question
+  forms::CommandButton* Command2;  // "الجواب": the answer
+  forms::Shape *Shape2, *Shape1;   // around the question number, around the answer
+  forms::Label* Label5;            // the answer
   // Frame[1] to Frame[7], "Frame1" to "Frame7": one question each, all at one place.
   std::array<forms::Frame*, 8> Frame{};
   // The question last drawn, 1 to 7; empty until the first.

@@ -20,14 +20,14 @@ class SumQuestionWindow : public SequenceWindow {
   explicit SumQuestionWindow(const QString& name);
 
   // The question's first row.
-  forms::Label *Label1, *Label7;
+  forms::Label *Label1, *Label7;  // the words before n and after it
   forms::TextBox *Text8, *Text7;  // n, S
-  forms::Shape* Shape1;
+  forms::Shape* Shape1;           // around the question
   // The answer line.
-  forms::Label *Label14, *Label11, *Label10, *Label12, *Label13;
-  forms::TextBox *Text1, *Text2, *Text3;
-  forms::Shape* Shape2;
-  forms::CommandButton *Command3, *Command1, *Command2;
+  forms::Label *Label14, *Label11, *Label10, *Label12, *Label13;  // "المتتابعة هى", the commas, "...."
+  forms::TextBox *Text1, *Text2, *Text3;  // the first three terms
+  forms::Shape* Shape2;                   // around the answer line
+  forms::CommandButton *Command3, *Command1, *Command2;  // "مسألة" new question, "الحل" Solve, "مساعدة" help
 
   // The exercise last drawn, whole numbers held in single precision.
   float FirstTerm = 0;

@@ -22,17 +22,18 @@ class QuadraticRateWindow : public WorkedRowsWindow {
  public:
   // The question, in its frame.
   forms::Frame* Frame1;
-  forms::Shape *Shape1, *Shape2;
+  forms::Shape *Shape1, *Shape2;  // around the function, around the buttons
+  // "اذا كانت", "د", ")", "س", "(", "=": the function's name before its rule.
   forms::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
   forms::Label* Label103;  // s2
-  forms::Label* Label7;
+  forms::Label* Label7;   // "س" under the exponent
   forms::TextBox* Text1;  // the exponent, always "2"
   forms::Label* Label8;   // s1
   forms::TextBox* Text2;  // b
-  forms::Label* Label9;
+  forms::Label* Label9;   // "س" after b
   forms::Label* Label10;  // s0
   forms::TextBox* Text3;  // c
-  forms::Label *Label102, *Label104;
+  forms::Label *Label102, *Label104;  // the question line's wording, "الى" between x1 and x2
   forms::TextBox *Text28, *Text29;  // x1, x2
   forms::Shape* Shape3;             // around the solution
 

@@ -36,19 +36,24 @@ class PearsonWindow : public TopicWindow {
 
   explicit PearsonWindow(const Design& design);
 
-  forms::ControlArray<forms::TextBox> text1{"text1"}, text2{"text2"};
-  forms::Label *Label21, *Label22;
-  forms::Shape* Shape1;
-  forms::CommandButton* Command6;
+  forms::ControlArray<forms::TextBox> text1{"text1"}, text2{"text2"};  // 0 .. 7, the x and y data
+  forms::Label *Label21, *Label22;  // "س", "ص" beside the data rows
+  forms::Shape* Shape1;             // around the pairs in use
+  forms::CommandButton* Command6;   // "الجدول": Solve, the table and its sums
 
-  forms::Frame* Frame1;
+  forms::Frame* Frame1;  // the table and the results; a double-click hides it
+  // The table's columns x, y, xy, x², y², rows 0 .. 7.
   forms::ControlArray<forms::TextBox> Text3{"Text3"}, Text4{"Text4"}, Text5{"Text5"}, Text6{"Text6"},
       Text7{"Text7"};
-  forms::Label *Label1, *Label2, *Label3, *Label4, *Label7;
-  forms::Label *Label10, *Label9, *Label6, *Label5, *Label8;
+  forms::Label *Label1, *Label2, *Label3, *Label4, *Label7;   // the columns' headings
+  forms::Label *Label10, *Label9, *Label6, *Label5, *Label8;  // the columns' sums
+  // The results' captions, each clicked to show its result: r, the regression of y on x, b,
+  // the regression of x on y, d, y for a given x, x for a given y.
   forms::Label *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17;
+  // The results in the same order; Text15 and Text16 hold the given x and y, Text13 and
+  // Text14 what they give.
   forms::TextBox *Text8, *Text9, *Text10, *Text11, *Text12, *Text13, *Text14, *Text15, *Text16;
-  forms::CommandButton* Command1;
+  forms::CommandButton* Command1;  // back to the table's data (hides Frame1)
 
   // The sums of the last table build.
   double SumX = 0, SumY = 0, SumXY = 0, SumX2 = 0, SumY2 = 0;

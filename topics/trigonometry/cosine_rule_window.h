@@ -36,7 +36,7 @@ class CosineRuleWindow : public SolverWindow {
   forms::Label *Label2, *Label43, *Label4, *Label60, *Label59, *Label58, *Label6, *Label44, *Label1, *Label46;
   forms::Line *Line25, *Line15;
   forms::Shape *Shape5, *Shape6;
-  forms::CommandButton *Command4, *Command5;
+  forms::CommandButton *Command4, *Command5;  // "رابعا" the fourth part of the solution, "امسح" back to the question
 
   // The figure: A at the top, B at the lower right, C at the lower left.
   forms::Line *Line2, *Line3, *Line30;
