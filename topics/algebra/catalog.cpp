@@ -3,12 +3,15 @@
 #include "topics/algebra/aosyah2.h"
 #include "topics/algebra/asgher.h"
 #include "topics/algebra/five.h"
+#include "topics/algebra/four.h"
 #include "topics/algebra/hnd1.h"
 #include "topics/algebra/mkyas1.h"
 #include "topics/algebra/mkyas2.h"
 #include "topics/algebra/one.h"
 #include "topics/algebra/onee.h"
+#include "topics/algebra/three.h"
 #include "topics/algebra/threem.h"
+#include "topics/algebra/two.h"
 #include "topics/algebra/yyy.h"
 #include "topics/algebra/yyyy.h"
 #include "topics/common/registry.h"
@@ -25,6 +28,12 @@ void RegisterAlgebraWindows(TopicRegistry& registry) {
   registry.Add("yyyy", AlgebraSubject(), QString::fromUtf8("متتابعة حسابية من مجموع وحد"), [] { return new yyyy; },
                SolveScript().Click("Command1"));
   registry.Add("yyy", AlgebraSubject(), QString::fromUtf8("متتابعة حسابية بوسط هندسى"), [] { return new yyy; },
+               SolveScript().Click("Command1"));
+  registry.Add("two", AlgebraSubject(), QString::fromUtf8("من متتابعة حسابية الى هندسية"), [] { return new two; },
+               SolveScript().Click("Command2"));
+  registry.Add("three", AlgebraSubject(), QString::fromUtf8("اوجد عدد الحدود ليكون المجموع"), [] { return new three; },
+               SolveScript().Click("Command1"));
+  registry.Add("four", AlgebraSubject(), QString::fromUtf8("الحد والرتبة فى متتابعة حسابية"), [] { return new four; },
                SolveScript().Click("Command1"));
   registry.Add("five", AlgebraSubject(), QString::fromUtf8("الاوساط الحسابية"), [] { return new five; },
                SolveScript().Click("Command1"));

@@ -30,6 +30,10 @@ double SequenceWindow::LineHeightOf(const forms::FontSpec& font) {
   return std::max(font.size * kLineTwipsPerPoint, forms::PixelsToTwips(pixels));
 }
 
+QString SequenceWindow::EqualTermsNotice() {
+  return QString::fromUtf8("الحدان الاول والثانى متساويان: اساس المتتابعة صفر");
+}
+
 forms::Label* SequenceWindow::Word(ReadingRow& row, const QString& name, const QString& caption, double top,
                                    QWidget* container) {
   const double width = CaptionWidth(look.font, caption);

@@ -21,6 +21,9 @@ class SequenceWindow : public TopicWindow {
   // The height of a row of text in a font, and in the look's font.
   static double LineHeightOf(const forms::FontSpec& font);
 
+  // What a solve says when the first two terms are equal: the difference is 0.
+  static QString EqualTermsNotice();
+
  protected:
   double LineHeight() const { return LineHeightOf(look.font); }
 

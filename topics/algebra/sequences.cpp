@@ -1,5 +1,7 @@
 #include "topics/algebra/sequences.h"
 
+#include <cmath>
+
 #include "platform/basic.h"
 #include "topics/common/exercise.h"
 
@@ -118,6 +120,77 @@ MeansExercise DrawMeans() {
 MeansRow MeansOf(double a, double d, double l) {
   using platform::Finite;
   return {Finite(a + d), Finite(a + Finite(2 * d)), Finite(a + Finite(3 * d)), Finite(l - d)};
+}
+
+std::optional<ChangeTriple> FindChangeTriple(float first, float second, float third) {
+  for (int16_t i = 1; i <= 12; ++i) {
+    for (int16_t j = 1; j <= 10; ++j) {
+      for (int16_t k = 1; k <= 8; ++k) {
+        const float middle = second - static_cast<float>(j);
+        if ((third + static_cast<float>(k)) * (first + static_cast<float>(i)) == middle * middle)
+          return ChangeTriple{i, j, k};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+ArithmeticToGeometric DrawArithmeticToGeometric() {
+  ArithmeticToGeometric e;
+  for (;;) {
+    ++e.draws;
+    const auto a = static_cast<float>(DrawSingle(1, 15));
+    const auto d = static_cast<float>(DrawSingle(2, 16));
+    e.first = a;
+    e.second = a + d;
+    e.third = a + 2 * d;
+    if (auto t = FindChangeTriple(e.first, e.second, e.third)) {
+      e.change = *t;
+      return e;
+    }
+  }
+}
+
+TermsForSum DrawTermsForSum(int zeroFirst) {
+  TermsForSum e;
+  int a = DrawSingle(-10, 19);
+  if (a == 0) a = zeroFirst;
+  int d = DrawSingle(-10, 9);
+  if (d == 0 || d == 1) d = 5;
+  int k = DrawSingle(0, 4);
+  if (k == 0) k = 7;
+  e.a = a;
+  e.d = d;
+  e.k = k;
+  e.n = DrawSingle(6, 15);
+  e.tk = Term(e.a, e.d, e.k);
+  e.s = platform::Finite((2 * e.tk + e.d * (e.n - 1)) * (e.n / 2));
+  return e;
+}
+
+std::optional<Roots> QuadraticRoots(double A, double B, double C) {
+  using platform::Finite;
+  const double discriminant = Finite(Finite(B * B) - Finite(4 * Finite(A * C)));
+  if (discriminant < 0) return std::nullopt;
+  const double root = platform::Sqr(discriminant);
+  return Roots{platform::Div(Finite(-B + root), Finite(2 * A)), platform::Div(Finite(-B - root), Finite(2 * A))};
+}
+
+namespace {
+// The terms looked at above v before a fit gives up rising.
+constexpr int kFitReach = 1000;
+}  // namespace
+
+bool FitRaises(double a, double d, double v) {
+  const double r = platform::Div(platform::Finite(v - a), d);
+  if (!(r > std::floor(r))) return false;
+  const double step = std::fabs(d);
+  const double first = std::ceil(platform::Finite((v - a) / step));
+  for (int m = 0; m <= kFitReach; ++m) {
+    const double term = platform::Finite(a + (first + m) * step);
+    if (IsWhole(term - v)) return true;
+  }
+  return false;
 }
 
 }  // namespace topics::sequences

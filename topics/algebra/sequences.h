@@ -108,4 +108,48 @@ struct MeansRow {
 };
 MeansRow MeansOf(double a, double d, double l);
 
+// ---------------------------------------------------------------- arithmetic to geometric
+
+// What is added to the first number (i), taken from the second (j) and added to the third
+// (k) of three numbers in arithmetic progression to make them geometric.
+struct ChangeTriple {
+  int16_t i = 0, j = 0, k = 0;
+};
+// The first i in 1..12, j in 1..10, k in 1..8 (i outermost, each ascending) with
+// (third + k)(first + i) = (second - j)²; nothing when none does.
+std::optional<ChangeTriple> FindChangeTriple(float first, float second, float third);
+
+// The numbers a, a + d, a + 2d with the triple that changes them, a from 1 to 15 and d
+// from 2 to 16 drawn in single precision until a triple exists.
+struct ArithmeticToGeometric {
+  float first = 0, second = 0, third = 0;
+  ChangeTriple change;
+  int draws = 0;
+};
+ArithmeticToGeometric DrawArithmeticToGeometric();
+
+// ---------------------------------------------------------------- number of terms
+
+// a, d, k and n drawn for the number-of-terms question: a -10..19 (a 0 becomes
+// zeroFirst), d -10..9 (0 or 1 becomes 5), k 0..4 (0 becomes 7), n 6..15, in single
+// precision and in that order; T_k and S = (2T_k + (n - 1)d) n / 2 follow from them.
+struct TermsForSum {
+  double a = 0, d = 0, k = 0, n = 0, tk = 0, s = 0;
+};
+TermsForSum DrawTermsForSum(int zeroFirst);
+
+// The roots (-B ± √(B² - 4AC)) / 2A of A x² + B x + C = 0, the root with +√ first; nothing
+// when B² < 4AC. A of 0, or numbers beyond the double range, fail the step.
+struct Roots {
+  double first = 0, second = 0;
+};
+std::optional<Roots> QuadraticRoots(double A, double B, double C);
+
+// ---------------------------------------------------------------- term and rank
+
+// Whether one move of the value fit raises v by 1 over the sequence a, a + d, ...: not
+// when v is a term ((v - a) / d whole), nor when no rise by ones reaches a term within the
+// next thousand terms at or above v. A d of 0 fails the step.
+bool FitRaises(double a, double d, double v);
+
 }  // namespace topics::sequences
