@@ -45,6 +45,7 @@ Verdict SecondVerdict(LinearCase c, double root, double boundary);
 
 #include <QString>
 
+#include "topics/algebra/reading_row.h"
 #include "topics/common/boxes.h"
 #include "topics/common/exercise.h"
 #include "topics/common/relation.h"
@@ -65,23 +66,9 @@ class AbsoluteValueWindow : public TopicWindow {
  protected:
   AbsoluteValueWindow(const QString& name, const QString& caption);
 
-  // A row laid out from its right end leftwards, the way the window reads.
-  class Row {
-   public:
-    explicit Row(double right, double gap = 0) : right_(right), gap_(gap) {}
-    // The left edge of the next control of that width.
-    double Next(double width) {
-      right_ -= width;
-      const double left = right_;
-      right_ -= gap_;
-      return left;
-    }
-    double Right() const { return right_; }
-
-   private:
-    double right_;
-    double gap_;
-  };
+  // A row laid out from its right end leftwards, the way the window reads; these windows
+  // give each row its gap.
+  using ReadingRow = algebra::ReadingRow;
 
   // One bar of the absolute value: a thick upright line.
   forms::Line* AddBar(const QString& name, double x, double top, double height, platform::Colour colour,

@@ -56,22 +56,22 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
   Frame1 = AddFrame("Frame1", 3100, 250, 12900, 1800);
   Frame1->setBorderStyle(0);
   {
-    Row row(11800);
+    ReadingRow row(11800, 0);
     const double top = 150;
     const double labelTop = top + 150;
     look.font = topics::ArabicBold(54.75);
-    Line1 = AddBar("Line1", row.Next(250) + 125, top, kQuestionHeight, kWhite, 5, Frame1);
-    Text11 = AddBox("Text11", "3", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
+    Line1 = AddBar("Line1", row.Take(250) + 125, top, kQuestionHeight, kWhite, 5, Frame1);
+    Text11 = AddBox("Text11", "3", row.Take(1300), top, 1300, kQuestionHeight, Frame1);
     look.font = topics::ArabicBold(39.75);
-    Label2 = AddLabel("Label2", U8("س"), row.Next(1000), labelTop, 1000, kRow, Frame1);
-    Label3 = AddGlyph("Label3", "+", row.Next(700), labelTop, 700, kRow, Frame1);
+    Label2 = AddLabel("Label2", U8("س"), row.Take(1000), labelTop, 1000, kRow, Frame1);
+    Label3 = AddGlyph("Label3", "+", row.Take(700), labelTop, 700, kRow, Frame1);
     look.font = topics::ArabicBold(54.75);
-    Text1 = AddBox("Text1", "3", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
-    Line2 = AddBar("Line2", row.Next(250) + 125, top, kQuestionHeight, kWhite, 5, Frame1);
+    Text1 = AddBox("Text1", "3", row.Take(1300), top, 1300, kQuestionHeight, Frame1);
+    Line2 = AddBar("Line2", row.Take(250) + 125, top, kQuestionHeight, kWhite, 5, Frame1);
     look.font = topics::ArabicBold(39.75);
-    Relation1 = AddRelationIn(kGreen, "Label1", "Line14", "<", row.Next(900), labelTop, 900, kRow, Frame1);
+    Relation1 = AddRelationIn(kGreen, "Label1", "Line14", "<", row.Take(900), labelTop, 900, kRow, Frame1);
     look.font = topics::ArabicBold(54.75);
-    Text2 = AddBox("Text2", "2", row.Next(1300), top, 1300, kQuestionHeight, Frame1);
+    Text2 = AddBox("Text2", "2", row.Take(1300), top, 1300, kQuestionHeight, Frame1);
   }
   Label1 = Relation1->label();
   Line14 = Relation1->stroke();
@@ -97,86 +97,86 @@ akber::akber() : AbsoluteValueWindow(QStringLiteral("akber"), U8("اكبر")) {
   const double fractionMiddle = kRow3Top + kBoundBox + 45 - kRow / 2;
   look.fore = kRed;
   {
-    Row row(kLeftColumn);
-    Text12 = Hidden(AddBox("Text12", "", row.Next(1200), kRow1Top, 1200, kRow));
-    Label5 = Hidden(AddLabel("Label5", U8("س"), row.Next(1000), kRow1Top, 1000, kRow));
-    Label6 = Hidden(AddGlyph("Label6", "+", row.Next(700), kRow1Top, 700, kRow));
-    Text4 = Hidden(AddBox("Text4", "", row.Next(1200), kRow1Top, 1200, kRow));
-    Relation7 = AddRelationIn(kGreen, "Label7", "Line8", "<", row.Next(900), kRow1Top, 900, kRow);
-    Text5 = Hidden(AddBox("Text5", "", row.Next(1600), kRow1Top, 1600, kRow));
+    ReadingRow row(kLeftColumn, 0);
+    Text12 = Hidden(AddBox("Text12", "", row.Take(1200), kRow1Top, 1200, kRow));
+    Label5 = Hidden(AddLabel("Label5", U8("س"), row.Take(1000), kRow1Top, 1000, kRow));
+    Label6 = Hidden(AddGlyph("Label6", "+", row.Take(700), kRow1Top, 700, kRow));
+    Text4 = Hidden(AddBox("Text4", "", row.Take(1200), kRow1Top, 1200, kRow));
+    Relation7 = AddRelationIn(kGreen, "Label7", "Line8", "<", row.Take(900), kRow1Top, 900, kRow);
+    Text5 = Hidden(AddBox("Text5", "", row.Take(1600), kRow1Top, 1600, kRow));
   }
   {
-    Row row(kLeftColumn);
-    Text13 = Hidden(AddBox("Text13", "", row.Next(1200), kRow2Top, 1200, kRow));
-    Label8 = Hidden(AddLabel("Label8", U8("س"), row.Next(1000), kRow2Top, 1000, kRow));
-    Relation9 = AddRelationIn(kGreen, "Label9", "Line9", "<", row.Next(900), kRow2Top, 900, kRow);
-    Text6 = Hidden(AddBox("Text6", "", row.Next(1600), kRow2Top, 1600, kRow));
+    ReadingRow row(kLeftColumn, 0);
+    Text13 = Hidden(AddBox("Text13", "", row.Take(1200), kRow2Top, 1200, kRow));
+    Label8 = Hidden(AddLabel("Label8", U8("س"), row.Take(1000), kRow2Top, 1000, kRow));
+    Relation9 = AddRelationIn(kGreen, "Label9", "Line9", "<", row.Take(900), kRow2Top, 900, kRow);
+    Text6 = Hidden(AddBox("Text6", "", row.Take(1600), kRow2Top, 1600, kRow));
   }
   {
-    Row row(kLeftColumn);
-    Label25 = Hidden(AddLabel("Label25", U8("س"), row.Next(1000), fractionMiddle, 1000, kRow));
-    Relation24 = AddRelationIn(kGreen, "Label24", "Line10", "<", row.Next(900), fractionMiddle, 900, kRow);
-    std::tie(Text19, Line5, Text17) = thirdRowFraction("Text19", "Line5", "Text17", row.Next(kBound));
+    ReadingRow row(kLeftColumn, 0);
+    Label25 = Hidden(AddLabel("Label25", U8("س"), row.Take(1000), fractionMiddle, 1000, kRow));
+    Relation24 = AddRelationIn(kGreen, "Label24", "Line10", "<", row.Take(900), fractionMiddle, 900, kRow);
+    std::tie(Text19, Line5, Text17) = thirdRowFraction("Text19", "Line5", "Text17", row.Take(kBound));
   }
   {
-    Row row(kRightColumn);
-    Text14 = Hidden(AddBox("Text14", "", row.Next(1200), kRow1Top, 1200, kRow));
-    Label13 = Hidden(AddLabel("Label13", U8("س"), row.Next(1000), kRow1Top, 1000, kRow));
-    Label12 = Hidden(AddGlyph("Label12", "+", row.Next(700), kRow1Top, 700, kRow));
-    Text8 = Hidden(AddBox("Text8", "", row.Next(1200), kRow1Top, 1200, kRow));
+    ReadingRow row(kRightColumn, 0);
+    Text14 = Hidden(AddBox("Text14", "", row.Take(1200), kRow1Top, 1200, kRow));
+    Label13 = Hidden(AddLabel("Label13", U8("س"), row.Take(1000), kRow1Top, 1000, kRow));
+    Label12 = Hidden(AddGlyph("Label12", "+", row.Take(700), kRow1Top, 700, kRow));
+    Text8 = Hidden(AddBox("Text8", "", row.Take(1200), kRow1Top, 1200, kRow));
     look.fore = kLightBlue;
-    Relation4 = AddRelationIn(kMagenta, "Label4", "Line11", ">", row.Next(900), kRow1Top, 900, kRow);
+    Relation4 = AddRelationIn(kMagenta, "Label4", "Line11", ">", row.Take(900), kRow1Top, 900, kRow);
     look.fore = kLightYellow;
-    Text3 = Hidden(AddBox("Text3", "", row.Next(1600), kRow1Top, 1600, kRow));
+    Text3 = Hidden(AddBox("Text3", "", row.Take(1600), kRow1Top, 1600, kRow));
   }
   {
-    Row row(kRightColumn);
+    ReadingRow row(kRightColumn, 0);
     look.fore = kRed;
-    Text15 = Hidden(AddBox("Text15", "", row.Next(1200), kRow2Top, 1200, kRow));
-    Label14 = Hidden(AddLabel("Label14", U8("س"), row.Next(1000), kRow2Top, 1000, kRow));
+    Text15 = Hidden(AddBox("Text15", "", row.Take(1200), kRow2Top, 1200, kRow));
+    Label14 = Hidden(AddLabel("Label14", U8("س"), row.Take(1000), kRow2Top, 1000, kRow));
     look.fore = kLightBlue;
-    Relation10 = AddRelationIn(kMagenta, "Label10", "Line12", ">", row.Next(900), kRow2Top, 900, kRow);
+    Relation10 = AddRelationIn(kMagenta, "Label10", "Line12", ">", row.Take(900), kRow2Top, 900, kRow);
     look.fore = kLightYellow;
-    Text7 = Hidden(AddBox("Text7", "", row.Next(1600), kRow2Top, 1600, kRow));
+    Text7 = Hidden(AddBox("Text7", "", row.Take(1600), kRow2Top, 1600, kRow));
   }
   {
-    Row row(kRightColumn);
+    ReadingRow row(kRightColumn, 0);
     look.fore = kRed;
-    Label22 = Hidden(AddLabel("Label22", U8("س"), row.Next(1000), fractionMiddle, 1000, kRow));
+    Label22 = Hidden(AddLabel("Label22", U8("س"), row.Take(1000), fractionMiddle, 1000, kRow));
     look.fore = kLightBlue;
-    Relation23 = AddRelationIn(kMagenta, "Label23", "Line13", ">", row.Next(900), fractionMiddle, 900, kRow);
+    Relation23 = AddRelationIn(kMagenta, "Label23", "Line13", ">", row.Take(900), fractionMiddle, 900, kRow);
     look.fore = kLightYellow;
-    std::tie(Text18, Line4, Text16) = thirdRowFraction("Text18", "Line4", "Text16", row.Next(kBound));
+    std::tie(Text18, Line4, Text16) = thirdRowFraction("Text18", "Line4", "Text16", row.Take(kBound));
   }
 
   // The set row.
   {
     const double middle = kSetTop + kBoundBox + 45;
-    Row row(kRightColumn, 60);
+    ReadingRow row(kRightColumn, 60);
     look.fore = kWhite;
     look.font = topics::ArabicBold(36, QStringLiteral("Andalus"));
-    Label21 = Hidden(AddLabel("Label21", U8("مجموعة الحل"), row.Next(3100), middle - 700, 3100, 1400));
+    Label21 = Hidden(AddLabel("Label21", U8("مجموعة الحل"), row.Take(3100), middle - 700, 3100, 1400));
     look.fore = kGreen;
     look.font = topics::ArabicBold(48, QStringLiteral("Andalus"));
-    Label19 = Hidden(AddLabel("Label19", U8("ح"), row.Next(900), middle - 1000, 900, 1900));
-    Label20 = Hidden(AddGlyph("Label20", "-", row.Next(600), middle - 1000, 600, 1900));
+    Label19 = Hidden(AddLabel("Label19", U8("ح"), row.Take(900), middle - 1000, 900, 1900));
+    Label20 = Hidden(AddGlyph("Label20", "-", row.Take(600), middle - 1000, 600, 1900));
     look.fore = kPaleCyan;
     look.font = topics::ArabicBold(48);
-    Label17 = Hidden(AddGlyph("Label17", "[", row.Next(600), middle - 800, 600, 1600));
+    Label17 = Hidden(AddGlyph("Label17", "[", row.Take(600), middle - 800, 600, 1600));
     look.font = topics::ArabicBold(39.75);
     look.fore = kRed;
-    first = AddSolutionFraction("Text9", "Line7", "Text21", "Text22", row.Next(kBound), kSetTop, kBound, kBoundBox,
+    first = AddSolutionFraction("Text9", "Line7", "Text21", "Text22", row.Take(kBound), kSetTop, kBound, kBoundBox,
                                 kPink);
     look.fore = kPaleCyan;
     look.font = topics::ArabicBold(48);
-    Label18 = Hidden(AddGlyph("Label18", ",", row.Next(500), middle - 800, 500, 1600));
+    Label18 = Hidden(AddGlyph("Label18", ",", row.Take(500), middle - 800, 500, 1600));
     look.font = topics::ArabicBold(39.75);
     look.fore = kRed;
-    second = AddSolutionFraction("Text10", "Line6", "Text20", "Text23", row.Next(kBound), kSetTop, kBound,
+    second = AddSolutionFraction("Text10", "Line6", "Text20", "Text23", row.Take(kBound), kSetTop, kBound,
                                  kBoundBox, kPink);
     look.fore = kPaleCyan;
     look.font = topics::ArabicBold(48);
-    Label11 = Hidden(AddGlyph("Label11", "]", row.Next(600), middle - 800, 600, 1600));
+    Label11 = Hidden(AddGlyph("Label11", "]", row.Take(600), middle - 800, 600, 1600));
   }
   for (auto* r : {Relation7, Relation9, Relation24, Relation4, Relation10, Relation23}) Hidden(r->label());
 

@@ -34,16 +34,16 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
   Shape2 = AddShape("Shape2", forms::kShapeRectangle, 4700, 150, 9700, 1800, Frame1);
   Shape2->setBorderColor(kInk);
   {
-    Row row(14000);
+    ReadingRow row(14000, 0);
     const double top = 330;
-    Line1 = AddBar("Line1", row.Next(250) + 125, top, 1350, kDarkRed, 6, Frame1);
-    Text10 = AddBox("Text10", "2", row.Next(1200), top, 1200, kRowHeight, Frame1);
-    Label2 = AddLabel("Label2", U8("س"), row.Next(1150), top, 1150, kRowHeight, Frame1);
-    Label3 = AddGlyph("Label3", "+", row.Next(800), top, 800, kRowHeight, Frame1);
-    Text1 = AddBox("Text1", "3", row.Next(1200), top, 1200, kRowHeight, Frame1);
-    Line2 = AddBar("Line2", row.Next(250) + 125, top, 1350, kDarkRed, 6, Frame1);
-    Relation1 = AddRelationIn(kInk, "Label1", "Line7", ">", row.Next(1000), top, 1000, kRowHeight, Frame1);
-    Text2 = AddBox("Text2", "1", row.Next(1200), top, 1200, kRowHeight, Frame1);
+    Line1 = AddBar("Line1", row.Take(250) + 125, top, 1350, kDarkRed, 6, Frame1);
+    Text10 = AddBox("Text10", "2", row.Take(1200), top, 1200, kRowHeight, Frame1);
+    Label2 = AddLabel("Label2", U8("س"), row.Take(1150), top, 1150, kRowHeight, Frame1);
+    Label3 = AddGlyph("Label3", "+", row.Take(800), top, 800, kRowHeight, Frame1);
+    Text1 = AddBox("Text1", "3", row.Take(1200), top, 1200, kRowHeight, Frame1);
+    Line2 = AddBar("Line2", row.Take(250) + 125, top, 1350, kDarkRed, 6, Frame1);
+    Relation1 = AddRelationIn(kInk, "Label1", "Line7", ">", row.Take(1000), top, 1000, kRowHeight, Frame1);
+    Text2 = AddBox("Text2", "1", row.Take(1200), top, 1200, kRowHeight, Frame1);
   }
   Label1 = Relation1->label();
   Line7 = Relation1->stroke();
@@ -61,44 +61,44 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
   look.back = kBlack;
   look.font = topics::ArabicBold(48);
   {
-    Row row(15900);
+    ReadingRow row(15900, 0);
     look.fore = kMagenta;
-    Text3 = Hidden(AddBox("Text3", "2", row.Next(1900), kStep1Top, 1900, kRowHeight));
-    Relation4 = AddRelationIn(kMagenta, "Label4", "Line11", ">", row.Next(1000), kStep1Top, 1000, kRowHeight);
+    Text3 = Hidden(AddBox("Text3", "2", row.Take(1900), kStep1Top, 1900, kRowHeight));
+    Relation4 = AddRelationIn(kMagenta, "Label4", "Line11", ">", row.Take(1000), kStep1Top, 1000, kRowHeight);
     look.fore = kGreen;
-    Text11 = Hidden(AddBox("Text11", "2", row.Next(1400), kStep1Top, 1400, kRowHeight));
-    Label5 = Hidden(AddLabel("Label5", U8("س"), row.Next(1150), kStep1Top, 1150, kRowHeight));
-    Label6 = Hidden(AddGlyph("Label6", "+", row.Next(800), kStep1Top, 800, kRowHeight));
-    Text4 = Hidden(AddBox("Text4", "3", row.Next(1400), kStep1Top, 1400, kRowHeight));
-    Relation7 = AddRelationIn(kGreen, "Label7", "Line8", ">", row.Next(1000), kStep1Top, 1000, kRowHeight);
+    Text11 = Hidden(AddBox("Text11", "2", row.Take(1400), kStep1Top, 1400, kRowHeight));
+    Label5 = Hidden(AddLabel("Label5", U8("س"), row.Take(1150), kStep1Top, 1150, kRowHeight));
+    Label6 = Hidden(AddGlyph("Label6", "+", row.Take(800), kStep1Top, 800, kRowHeight));
+    Text4 = Hidden(AddBox("Text4", "3", row.Take(1400), kStep1Top, 1400, kRowHeight));
+    Relation7 = AddRelationIn(kGreen, "Label7", "Line8", ">", row.Take(1000), kStep1Top, 1000, kRowHeight);
     look.fore = kRed;
-    Text5 = Hidden(AddBox("Text5", "2", row.Next(1900), kStep1Top, 1900, kRowHeight));
+    Text5 = Hidden(AddBox("Text5", "2", row.Take(1900), kStep1Top, 1900, kRowHeight));
   }
   {
-    Row row(15900);
+    ReadingRow row(15900, 0);
     look.fore = kMagenta;
-    Text7 = Hidden(AddBox("Text7", "2", row.Next(1900), kStep2Top, 1900, kRowHeight));
-    Relation10 = AddRelationIn(kMagenta, "Label10", "Line12", ">", row.Next(1000), kStep2Top, 1000, kRowHeight);
+    Text7 = Hidden(AddBox("Text7", "2", row.Take(1900), kStep2Top, 1900, kRowHeight));
+    Relation10 = AddRelationIn(kMagenta, "Label10", "Line12", ">", row.Take(1000), kStep2Top, 1000, kRowHeight);
     look.fore = kGreen;
-    Text12 = Hidden(AddBox("Text12", "2", row.Next(1400), kStep2Top, 1400, kRowHeight));
-    Label8 = Hidden(AddLabel("Label8", U8("س"), row.Next(1150), kStep2Top, 1150, kRowHeight));
-    Relation9 = AddRelationIn(kGreen, "Label9", "Line9", ">", row.Next(1000), kStep2Top, 1000, kRowHeight);
+    Text12 = Hidden(AddBox("Text12", "2", row.Take(1400), kStep2Top, 1400, kRowHeight));
+    Label8 = Hidden(AddLabel("Label8", U8("س"), row.Take(1150), kStep2Top, 1150, kRowHeight));
+    Relation9 = AddRelationIn(kGreen, "Label9", "Line9", ">", row.Take(1000), kStep2Top, 1000, kRowHeight);
     look.fore = kRed;
-    Text6 = Hidden(AddBox("Text6", "2", row.Next(1900), kStep2Top, 1900, kRowHeight));
+    Text6 = Hidden(AddBox("Text6", "2", row.Take(1900), kStep2Top, 1900, kRowHeight));
   }
   look.font = topics::ArabicBold(39.75);
   const double middle = kStep3Top + kEndBox + 45 - kRowHeight / 2;  // level with the bars
   {
-    Row row(15900, 100);
+    ReadingRow row(15900, 100);
     look.fore = kMagenta;
-    lower = AddSolutionFraction("Text14", "Line4", "Text16", "Text18", row.Next(kEndWidth), kStep3Top, kEndWidth,
+    lower = AddSolutionFraction("Text14", "Line4", "Text16", "Text18", row.Take(kEndWidth), kStep3Top, kEndWidth,
                                 kEndBox, kWhite);
-    Relation16 = AddRelationIn(kMagenta, "Label16", "Line13", ">", row.Next(900), middle, 900, kRowHeight);
+    Relation16 = AddRelationIn(kMagenta, "Label16", "Line13", ">", row.Take(900), middle, 900, kRowHeight);
     look.fore = kGreen;
-    Label15 = Hidden(AddLabel("Label15", U8("س"), row.Next(1000), middle, 1000, kRowHeight));
-    Relation17 = AddRelationIn(kGreen, "Label17", "Line10", ">", row.Next(900), middle, 900, kRowHeight);
+    Label15 = Hidden(AddLabel("Label15", U8("س"), row.Take(1000), middle, 1000, kRowHeight));
+    Relation17 = AddRelationIn(kGreen, "Label17", "Line10", ">", row.Take(900), middle, 900, kRowHeight);
     look.fore = kRed;
-    upper = AddSolutionFraction("Text13", "Line3", "Text15", "Text17", row.Next(kEndWidth), kStep3Top, kEndWidth,
+    upper = AddSolutionFraction("Text13", "Line3", "Text15", "Text17", row.Take(kEndWidth), kStep3Top, kEndWidth,
                                 kEndBox, kWhite);
   }
   for (auto* r : {Relation4, Relation7, Relation10, Relation9, Relation16, Relation17}) Hidden(r->label());
@@ -109,21 +109,21 @@ asgher::asgher() : AbsoluteValueWindow(QStringLiteral("asgher"), U8("اصغر"))
   Shape1->setBorderWidth(5);
   {
     const double setMiddle = kSetTop + kEndBox + 45 - kRowHeight / 2;
-    Row row(16200, 80);
+    ReadingRow row(16200, 80);
     look.fore = kWhite;
-    Label18 = Hidden(AddLabel("Label18", U8("مجموعة الحل"), row.Next(4500), setMiddle, 4500, kRowHeight));
-    Label13 = Hidden(AddGlyph("Label13", "[", row.Next(600), setMiddle, 600, kRowHeight));
+    Label18 = Hidden(AddLabel("Label18", U8("مجموعة الحل"), row.Take(4500), setMiddle, 4500, kRowHeight));
+    Label13 = Hidden(AddGlyph("Label13", "[", row.Take(600), setMiddle, 600, kRowHeight));
     const double interval = row.Right();
     look.fore = kMagenta;
-    setLower = AddSolutionFraction("Text21", "Line5", "Text19", "Text8", row.Next(kEndWidth), kSetTop, kEndWidth,
+    setLower = AddSolutionFraction("Text21", "Line5", "Text19", "Text8", row.Take(kEndWidth), kSetTop, kEndWidth,
                                    kEndBox, kWhite);
     look.fore = kWhite;
-    Label12 = Hidden(AddGlyph("Label12", ",", row.Next(500), setMiddle, 500, kRowHeight));
+    Label12 = Hidden(AddGlyph("Label12", ",", row.Take(500), setMiddle, 500, kRowHeight));
     look.fore = kRed;
-    setUpper = AddSolutionFraction("Text22", "Line6", "Text20", "Text9", row.Next(kEndWidth), kSetTop, kEndWidth,
+    setUpper = AddSolutionFraction("Text22", "Line6", "Text20", "Text9", row.Take(kEndWidth), kSetTop, kEndWidth,
                                    kEndBox, kWhite);
     look.fore = kWhite;
-    Label11 = Hidden(AddGlyph("Label11", "]", row.Next(600), setMiddle, 600, kRowHeight));
+    Label11 = Hidden(AddGlyph("Label11", "]", row.Take(600), setMiddle, 600, kRowHeight));
     // The empty set stands where the interval would.
     Label19 = Hidden(AddGlyph("Label19", U8("∅"), interval - 1600, setMiddle, 1600, kRowHeight));
   }

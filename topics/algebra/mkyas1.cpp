@@ -37,17 +37,17 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
   Frame1 = AddFrame("Frame1", 240, 100, 18600, 1950);
   Frame1->setBorderStyle(0);
   {
-    Row row(14400);
+    ReadingRow row(14400, 0);
     const double top = 300, height = 1350;
     const double first = row.Right();
-    Line1 = AddBar("Line1", row.Next(250) + 125, top, height, kDarkRed, 6, Frame1);
-    Text1 = AddBox("Text1", "2", row.Next(1200), top, 1200, height, Frame1);
-    Text2 = AddBox("Text2", U8("س"), row.Next(1300), top, 1300, height, Frame1);
-    Label3 = AddGlyph("Label3", "+", row.Next(800), top, 800, height, Frame1);
-    Text4 = AddBox("Text4", "3", row.Next(1200), top, 1200, height, Frame1);
-    Line2 = AddBar("Line2", row.Next(250) + 125, top, height, kDarkRed, 6, Frame1);
-    Text5 = AddBox("Text5", "=", row.Next(900), top, 900, height, Frame1);
-    Text6 = AddBox("Text6", "5", row.Next(1200), top, 1200, height, Frame1);
+    Line1 = AddBar("Line1", row.Take(250) + 125, top, height, kDarkRed, 6, Frame1);
+    Text1 = AddBox("Text1", "2", row.Take(1200), top, 1200, height, Frame1);
+    Text2 = AddBox("Text2", U8("س"), row.Take(1300), top, 1300, height, Frame1);
+    Label3 = AddGlyph("Label3", "+", row.Take(800), top, 800, height, Frame1);
+    Text4 = AddBox("Text4", "3", row.Take(1200), top, 1200, height, Frame1);
+    Line2 = AddBar("Line2", row.Take(250) + 125, top, height, kDarkRed, 6, Frame1);
+    Text5 = AddBox("Text5", "=", row.Take(900), top, 900, height, Frame1);
+    Text6 = AddBox("Text6", "5", row.Take(1200), top, 1200, height, Frame1);
     Text2->setLocked(true);
     Text5->setLocked(true);
     Shape5 = AddShape("Shape5", forms::kShapeRectangle, row.Right() - 200, top - 150, first - row.Right() + 400,
@@ -102,30 +102,30 @@ mkyas1::mkyas1() : AbsoluteValueWindow(QStringLiteral("mkyas1"), U8("معادل�
     look.fore = fore;
     look.font = topics::ArabicBold(39.75);
     {
-      Row row(right);
+      ReadingRow row(right, 0);
       const double h = 1100;
-      *k.a = Hidden(AddBox(k.names[0], "", row.Next(1300), kRow1Top, 1300, h));
-      *k.x = Hidden(AddBox(k.names[1], U8("س"), row.Next(1100), kRow1Top, 1100, h));
-      *k.sign = Hidden(AddBox(k.names[2], "+", row.Next(700), kRow1Top, 700, h));
-      *k.b = Hidden(AddBox(k.names[3], "", row.Next(1300), kRow1Top, 1300, h));
-      *k.eq = Hidden(AddBox(k.names[4], "=", row.Next(700), kRow1Top, 700, h));
-      *k.c = Hidden(AddBox(k.names[5], "", row.Next(1500), kRow1Top, 1500, h));
+      *k.a = Hidden(AddBox(k.names[0], "", row.Take(1300), kRow1Top, 1300, h));
+      *k.x = Hidden(AddBox(k.names[1], U8("س"), row.Take(1100), kRow1Top, 1100, h));
+      *k.sign = Hidden(AddBox(k.names[2], "+", row.Take(700), kRow1Top, 700, h));
+      *k.b = Hidden(AddBox(k.names[3], "", row.Take(1300), kRow1Top, 1300, h));
+      *k.eq = Hidden(AddBox(k.names[4], "=", row.Take(700), kRow1Top, 700, h));
+      *k.c = Hidden(AddBox(k.names[5], "", row.Take(1500), kRow1Top, 1500, h));
     }
     look.font = topics::ArabicBold(48);
     {
-      Row row(right - 800);
+      ReadingRow row(right - 800, 0);
       const double h = 1200;
-      *k.a2 = Hidden(AddBox(k.names[6], "", row.Next(1400), kRow2Top, 1400, h));
-      *k.x2 = Hidden(AddBox(k.names[7], U8("س"), row.Next(1300), kRow2Top, 1300, h));
-      *k.eq2 = Hidden(AddBox(k.names[8], "=", row.Next(800), kRow2Top, 800, h));
-      *k.right2 = Hidden(AddBox(k.names[9], "", row.Next(1900), kRow2Top, 1900, h));
+      *k.a2 = Hidden(AddBox(k.names[6], "", row.Take(1400), kRow2Top, 1400, h));
+      *k.x2 = Hidden(AddBox(k.names[7], U8("س"), row.Take(1300), kRow2Top, 1300, h));
+      *k.eq2 = Hidden(AddBox(k.names[8], "=", row.Take(800), kRow2Top, 800, h));
+      *k.right2 = Hidden(AddBox(k.names[9], "", row.Take(1900), kRow2Top, 1900, h));
     }
     {
-      Row row(right - 1800);
+      ReadingRow row(right - 1800, 0);
       const double middle = kRow3Top + kRootBox + 40 - 600;
-      *k.x3 = Hidden(AddBox(k.names[10], U8("س"), row.Next(1300), middle, 1300, 1200));
-      *k.eq3 = Hidden(AddBox(k.names[11], "=", row.Next(800), middle, 800, 1200));
-      *k.root = AddSolutionFraction(k.rootNames[0], k.rootNames[1], k.rootNames[2], k.rootNames[3], row.Next(1900),
+      *k.x3 = Hidden(AddBox(k.names[10], U8("س"), row.Take(1300), middle, 1300, 1200));
+      *k.eq3 = Hidden(AddBox(k.names[11], "=", row.Take(800), middle, 800, 1200));
+      *k.root = AddSolutionFraction(k.rootNames[0], k.rootNames[1], k.rootNames[2], k.rootNames[3], row.Take(1900),
                                  kRow3Top, 1900, kRootBox, fore);
     }
   };

@@ -40,19 +40,19 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
   Frame1->setBorderStyle(0);
   look.font = topics::ArabicBold(36);
   {
-    Row row(13500);
+    ReadingRow row(13500, 0);
     const double top = 200, h = 1200;
-    Line1 = AddBar("Line1", row.Next(220) + 110, top, h, kRed, 5, Frame1);
-    Text1 = AddBox("Text1", "2", row.Next(1100), top, 1100, h, Frame1);
-    Label1 = AddLabel("Label1", U8("س"), row.Next(900), top + kLabelDrop, 900, h, Frame1);
-    Label2 = AddGlyph("Label2", "+", row.Next(700), top + kLabelDrop, 700, h, Frame1);
-    Text2 = AddBox("Text2", "3", row.Next(1100), top, 1100, h, Frame1);
-    Line2 = AddBar("Line2", row.Next(220) + 110, top, h, kRed, 5, Frame1);
-    Label3 = AddGlyph("Label3", "+", row.Next(700), top + kLabelDrop, 700, h, Frame1);
-    Text3 = AddBox("Text3", "5", row.Next(1100), top, 1100, h, Frame1);
-    Label4 = AddLabel("Label4", U8("س"), row.Next(900), top + kLabelDrop, 900, h, Frame1);
-    Label5 = AddGlyph("Label5", "=", row.Next(700), top + kLabelDrop, 700, h, Frame1);
-    Text4 = AddBox("Text4", "2", row.Next(1100), top, 1100, h, Frame1);
+    Line1 = AddBar("Line1", row.Take(220) + 110, top, h, kRed, 5, Frame1);
+    Text1 = AddBox("Text1", "2", row.Take(1100), top, 1100, h, Frame1);
+    Label1 = AddLabel("Label1", U8("س"), row.Take(900), top + kLabelDrop, 900, h, Frame1);
+    Label2 = AddGlyph("Label2", "+", row.Take(700), top + kLabelDrop, 700, h, Frame1);
+    Text2 = AddBox("Text2", "3", row.Take(1100), top, 1100, h, Frame1);
+    Line2 = AddBar("Line2", row.Take(220) + 110, top, h, kRed, 5, Frame1);
+    Label3 = AddGlyph("Label3", "+", row.Take(700), top + kLabelDrop, 700, h, Frame1);
+    Text3 = AddBox("Text3", "5", row.Take(1100), top, 1100, h, Frame1);
+    Label4 = AddLabel("Label4", U8("س"), row.Take(900), top + kLabelDrop, 900, h, Frame1);
+    Label5 = AddGlyph("Label5", "=", row.Take(700), top + kLabelDrop, 700, h, Frame1);
+    Text4 = AddBox("Text4", "2", row.Take(1100), top, 1100, h, Frame1);
   }
   look.fore = kLightYellow;
   Shape4 = AddShape("Shape4", forms::kShapeRectangle, 16600, 60, 2240, 1700);
@@ -88,16 +88,16 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     box->setFillStyle(0);
     box->setFillColor(kLightYellow);
     box->setBorderColor(kLightYellow);
-    Row row(right);
-    letter = Hidden(AddLabel(x, U8("س"), row.Next(700), condMiddle, 700, 900));
-    const double left = row.Next(700);
+    ReadingRow row(right, 0);
+    letter = Hidden(AddLabel(x, U8("س"), row.Take(700), condMiddle, 700, 900));
+    const double left = row.Take(700);
     if (withStroke) {
       *withStroke = AddRelationIn(kGreen, relation, QStringLiteral("Line4"), rel, left, condMiddle, 700, 900);
       sign = Hidden((*withStroke)->label());
     } else {
       sign = Hidden(AddGlyph(relation, rel, left, condMiddle, 700, 900));
     }
-    f = AddSolutionFraction(n, bar, d, whole, row.Next(1300), kCondTop, 1300, kCondBox, kGreen);
+    f = AddSolutionFraction(n, bar, d, whole, row.Take(1300), kCondTop, 1300, kCondBox, kGreen);
   };
   condition(kFirstRight - 2400, "Shape2", "Label16", "Label17", "<", "Text13", "Line5", "Text14", "Text25", boundary1,
             Shape2, Label16, Label17, &Relation17);
@@ -115,11 +115,11 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     platform::Colour aColour;
   };
   auto equation = [&](double right, const Equation& e, forms::TextBox** boxes, forms::Label** labels) {
-    Row row(right);
+    ReadingRow row(right, 0);
     const double widths[9] = {1200, 1100, 600, 1100, 600, 1100, 1100, 600, 1200};
     int box = 0, label = 0;
     for (int i = 0; i < 9; ++i) {
-      const double left = row.Next(widths[i]);
+      const double left = row.Take(widths[i]);
       const bool isBox = i == 0 || i == 3 || i == 5 || i == 8;
       look.fore = i <= 3 ? e.aColour : kWhite;
       if (isBox) {
@@ -151,11 +151,11 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
   auto collected = [&](double right, const char* k, const char* x, const char* eq, const char* r,
                        forms::TextBox*& coefficient, forms::Label*& letter, forms::Label*& equals,
                        forms::TextBox*& rightSide) {
-    Row row(right - 1200);
-    coefficient = Hidden(AddBox(k, "", row.Next(1300), kRow3Top, 1300, kRow));
-    letter = Hidden(AddLabel(x, U8("س"), row.Next(1100), kRow3Top + kLabelDrop, 1100, kRow));
-    equals = Hidden(AddGlyph(eq, "=", row.Next(600), kRow3Top + kLabelDrop, 600, kRow));
-    rightSide = Hidden(AddBox(r, "", row.Next(1300), kRow3Top, 1300, kRow));
+    ReadingRow row(right - 1200, 0);
+    coefficient = Hidden(AddBox(k, "", row.Take(1300), kRow3Top, 1300, kRow));
+    letter = Hidden(AddLabel(x, U8("س"), row.Take(1100), kRow3Top + kLabelDrop, 1100, kRow));
+    equals = Hidden(AddGlyph(eq, "=", row.Take(600), kRow3Top + kLabelDrop, 600, kRow));
+    rightSide = Hidden(AddBox(r, "", row.Take(1300), kRow3Top, 1300, kRow));
   };
   collected(kFirstRight, "Text17", "Label20", "Label21", "Text18", Text17, Label20, Label21, Text18);
   collected(kSecondRight, "Text19", "Label22", "Label23", "Text20", Text19, Label22, Label23, Text20);
@@ -169,11 +169,11 @@ mkyas2::mkyas2() : AbsoluteValueWindow(QStringLiteral("mkyas2"), U8("معادل�
     box->setBorderColor(kRed);
     box->setBorderWidth(3);
     const double middle = kRow4Top + kRootBox + 45 - kRow / 2;
-    Row row(right - 1100);
+    ReadingRow row(right - 1100, 0);
     look.fore = kDarkYellow;
-    letter = Hidden(AddLabel(x, U8("س"), row.Next(1100), middle, 1100, kRow));
-    equals = Hidden(AddGlyph(eq, "=", row.Next(600), middle, 600, kRow));
-    f = AddSolutionFraction(n, bar, d, whole, row.Next(1500), kRow4Top, 1500, kRootBox, kDarkYellow);
+    letter = Hidden(AddLabel(x, U8("س"), row.Take(1100), middle, 1100, kRow));
+    equals = Hidden(AddGlyph(eq, "=", row.Take(600), middle, 600, kRow));
+    f = AddSolutionFraction(n, bar, d, whole, row.Take(1500), kRow4Top, 1500, kRootBox, kDarkYellow);
     f.denominator->setForeColor(kLightYellow);
     look.fore = kWhite;
     look.font = Arial(24);

@@ -22,12 +22,12 @@ const platform::Colour kGrey = platform::RGB(160, 160, 160);
 const platform::Colour kDarkBlue = platform::RGB(0, 0, 128);
 
 constexpr double kRight = 18600;
-constexpr double kTitleTop = 200, kQuestionTop = 900, kButtonsTop = 1750;
-constexpr double kSolutionTop = 2650;
+constexpr double kTitleTop = 150, kQuestionTop = 820, kButtonsTop = 1620;
+constexpr double kSolutionTop = 2450;
 constexpr double kMargin = 150;
 constexpr double kBracket = 330;
 // The boxes' widths: a sign's magnitude, a coefficient, a root in all its digits.
-constexpr double kSmall = 900, kWide = 1300, kRoot = 3300;
+constexpr double kSmall = 1000, kWide = 1300, kRoot = 3300;
 
 bool IsPlus(const forms::Label* sign) { return sign->Caption() == QStringLiteral("+"); }
 
@@ -84,7 +84,8 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
   Text4 = IndexBox(q, Label13, "Text4", "7");
   use(wordFont, kWhite);
   Label12 = Word(q, "Label12", U8("ليكون المجوع"), kQuestionTop);
-  Text5 = qBox("Text5", "7", kGreen);
+  use(boxFont, kGreen);
+  Text5 = Number(q, "Text5", "7", kWide + 300, kQuestionTop);
   const double questionLeft = std::min(q.Right(), Label1->Left()) - kMargin;
 
   look.font = topics::ArabicBold(18, "Arial");
@@ -118,7 +119,9 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
   // A bracket that spans a fraction's two rows.
   auto tall = [&](ReadingRow& row, const char* name, const char* caption, double top, double height) {
     use(mathFont, kLightGreen);
-    return AddTallBracket(name, caption, row.Take(kBracket), top, kBracket, height);
+    // A bracket's glyph widens with the height it fills.
+    const double width = std::max(kBracket, height * 0.32);
+    return AddTallBracket(name, caption, row.Take(width), top, width, height);
   };
   // "ن" over "2", its bar between them.
   auto half = [&](ReadingRow& row, const char* numerator, const char* bar, const char* denominator, double top,
@@ -136,7 +139,7 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
   };
 
   // Step 1, at the right, in its red frame.
-  const double aTop = kSolutionTop + 150, dTop = aTop + LineHeightOf(bigFont) + 60;
+  const double aTop = kSolutionTop + 90, dTop = aTop + LineHeightOf(bigFont) * 0.9;
   // The letters stand level with the larger values beside them.
   const double level = (LineHeightOf(bigFont) - line) / 2;
   ReadingRow s1a(kRight - kMargin);
@@ -178,7 +181,7 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
   }
 
   // Step 3: the sum formula.
-  const double f3 = dTop + LineHeightOf(bigFont) + 2 * kMargin + 150;
+  const double f3 = dTop + LineHeightOf(bigFont) + kMargin;
   const double m3 = f3 + line / 2 + 30;
   const double tallHeight = 2 * line + 60;
   ReadingRow s3(kRight - kMargin);
@@ -218,7 +221,7 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
             Label25, Label23, Label24, Text8, Label26, Label27, Label30, Label31, Text12};
 
   // Step 4: the numbers put in.
-  const double f4 = f3 + tallHeight + 300;
+  const double f4 = f3 + tallHeight + 120;
   const double m4 = f4 + line / 2 + 30;
   ReadingRow s4(kRight - kMargin);
   Text16 = half(s4, "Label34", "Line2", "Text16", f4, &Label34, &Line2);
@@ -236,7 +239,7 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
             Label32, Text13};
 
   // Step 5: times 2, n taken out.
-  const double t5 = f4 + tallHeight + 300;
+  const double t5 = f4 + tallHeight + 90;
   ReadingRow s5(kRight - kMargin);
   Label42 = sign(s5, "Label42", "ن", t5);
   Label43 = tall(s5, "Label43", ")", t5 - 90, line + 180);
@@ -250,8 +253,9 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
   Text24 = box(s5, "Text24", "", kWide, t5);
   step5_ = {Label42, Label43, Label41, Text23, Label40, Label39, Text22, Label45, Label44, Text24};
 
-  // Step 6: the quadratic, its roots one above the other at its left.
-  const double t6 = t5 + line + 600;
+  // Step 6: the quadratic, its roots one above the other at its left, beside the rows
+  // above and below, which end further right.
+  const double t6 = t5 + line + 400;
   ReadingRow s6(kRight - kMargin);
   Label47 = sign(s6, "Label47", "-", t6);
   Text26 = box(s6, "Text26", "", kSmall, t6, nullptr, kYellow);
@@ -276,7 +280,7 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
   step6_ = {Label47, Text26, Label48, Text28, Label56, Text27, Label57, Label46, Text25, Label58, Text29};
 
   // Step 7: the factored form.
-  const double t7 = t6 + line * 1.5 + 300;
+  const double t7 = t6 + line + 250;
   ReadingRow s7(kRight - kMargin);
   Label61 = tall(s7, "Label61", ")", t7 - 90, line + 180);
   Label64 = sign(s7, "Label64", "ن", t7);
@@ -295,7 +299,7 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
   const double solutionLeft = std::min({Frame1->Left(), rootLeft, s3.Right(), s4.Right(), s7.Right()}) - kMargin;
   use(mathFont, kWhite);
   Shape6 = AddShape("Shape6", forms::kShapeRoundedRectangle, solutionLeft, kSolutionTop - kMargin,
-                    kRight + kMargin - solutionLeft, t7 + line + 2 * kMargin - kSolutionTop);
+                    kRight + kMargin - solutionLeft, t7 + line + kMargin + 60 - kSolutionTop);
   Shape6->setBorderColor(kGrey);
   Shape6->setBorderWidth(3);
 
