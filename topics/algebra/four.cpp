@@ -48,10 +48,6 @@ four::four() : SequenceWindow(QStringLiteral("four")) {
   const double questionRight = kFirstTermRight + 2 * 60 + topics::algebra::CaptionWidth(labelFont, ")") +
                                topics::algebra::CaptionWidth(labelFont, opening);
   ReadingRow q1(questionRight);
-  auto qSign = [&](ReadingRow& row, const char* name, const char* caption, double top) {
-    use(plainFont, kWhite);
-    return Sign(row, name, U8(caption), top);
-  };
   auto qBox = [&](ReadingRow& row, const char* name, const char* text, double width, double top,
                   platform::Colour fore = kWhite, platform::Colour back = kBlack) {
     use(plainFont, fore, back);
@@ -59,18 +55,19 @@ four::four() : SequenceWindow(QStringLiteral("four")) {
   };
   use(labelFont, kWhite);
   Label1 = Word(q1, "Label1", opening, kQuestionRow1);
-  Label3 = qSign(q1, "Label3", ")", kQuestionRow1);
-  Text1 = qBox(q1, "Text1", "3", kTermBox, kQuestionRow1);
-  Label2 = qSign(q1, "Label2", ",", kQuestionRow1);
-  Text2 = qBox(q1, "Text2", "6", kTermBox, kQuestionRow1);
-  Label4 = qSign(q1, "Label4", ",", kQuestionRow1);
-  Text3 = qBox(q1, "Text3", "9", kTermBox, kQuestionRow1);
-  Label5 = qSign(q1, "Label5", ",", kQuestionRow1);
-  Label6 = qSign(q1, "Label6", ".", kQuestionRow1);
-  Label7 = qSign(q1, "Label7", ".", kQuestionRow1);
-  Label8 = qSign(q1, "Label8", ".", kQuestionRow1);
-  Label9 = qSign(q1, "Label9", ".", kQuestionRow1);
-  Label10 = qSign(q1, "Label10", "(", kQuestionRow1);
+  const BracketedTerms terms = AddBracketedTerms(q1, kQuestionRow1, plainFont, plainFont, kTermBox, {"3", "6", "9"});
+  Label3 = terms.Label3;
+  Text1 = terms.Text1;
+  Label2 = terms.Label2;
+  Text2 = terms.Text2;
+  Label4 = terms.Label4;
+  Text3 = terms.Text3;
+  Label5 = terms.Label5;
+  Label6 = terms.Label6;
+  Label7 = terms.Label7;
+  Label8 = terms.Label8;
+  Label9 = terms.Label9;
+  Label10 = terms.Label10;
 
   ReadingRow q2(questionRight);
   use(labelFont, kWhite);

@@ -72,6 +72,36 @@ forms::Label* SequenceWindow::IndexLabel(ReadingRow& row, forms::Label* letter, 
   return label;
 }
 
+SequenceWindow::BracketedTerms SequenceWindow::AddBracketedTerms(ReadingRow& row, double top,
+                                                                 const forms::FontSpec& signFont,
+                                                                 const forms::FontSpec& boxFont, double boxWidth,
+                                                                 const QStringList& texts) {
+  look.fore = platform::RGB(255, 255, 255);
+  look.back = platform::RGB(0, 0, 0);
+  auto sign = [&](const char* name, const char* caption) {
+    look.font = signFont;
+    return Sign(row, name, QString::fromUtf8(caption), top);
+  };
+  auto box = [&](const char* name, const QString& text) {
+    look.font = boxFont;
+    return Number(row, name, text, boxWidth, top);
+  };
+  BracketedTerms t{};
+  t.Label3 = sign("Label3", ")");
+  t.Text1 = box("Text1", texts.value(0));
+  t.Label2 = sign("Label2", ",");
+  t.Text2 = box("Text2", texts.value(1));
+  t.Label4 = sign("Label4", ",");
+  t.Text3 = box("Text3", texts.value(2));
+  t.Label5 = sign("Label5", ",");
+  t.Label6 = sign("Label6", ".");
+  t.Label7 = sign("Label7", ".");
+  t.Label8 = sign("Label8", ".");
+  t.Label9 = sign("Label9", ".");
+  t.Label10 = sign("Label10", "(");
+  return t;
+}
+
 std::vector<forms::Control*> SequenceWindow::ControlsIn(const QWidget* container) const {
   std::vector<forms::Control*> out;
   for (forms::Control* c : AllControls()) {

@@ -43,6 +43,15 @@ class SequenceWindow : public TopicWindow {
   forms::Label* IndexLabel(ReadingRow& row, forms::Label* letter, const QString& name, const QString& caption,
                            QWidget* container = nullptr);
 
+  // A question's sequence, next in the row: its first three terms (texts) in brackets and
+  // four dots, ")" Text1 "," Text2 "," Text3 "," "." "." "." "." "(", in white.
+  struct BracketedTerms {
+    forms::Label *Label3, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
+    forms::TextBox *Text1, *Text2, *Text3;
+  };
+  BracketedTerms AddBracketedTerms(ReadingRow& row, double top, const forms::FontSpec& signFont,
+                                   const forms::FontSpec& boxFont, double boxWidth, const QStringList& texts);
+
   // The controls that a container holds, in creation order.
   std::vector<forms::Control*> ControlsIn(const QWidget* container) const;
 };

@@ -56,26 +56,19 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
     Label1 = Word(t, "Label1", U8("اوجد عدد الحدود التى يجب اخذها من المتتابعة الحسابية"), kTitleTop);
   }
   ReadingRow q(kRight);
-  auto qSign = [&](const char* name, const char* caption) {
-    use(mathFont, kWhite);
-    return Sign(q, name, U8(caption), kQuestionTop);
-  };
-  auto qBox = [&](const char* name, const char* text, platform::Colour fore) {
-    use(boxFont, fore);
-    return Number(q, name, text, kSmall, kQuestionTop);
-  };
-  Label3 = qSign("Label3", ")");
-  Text1 = qBox("Text1", "3", kWhite);
-  Label2 = qSign("Label2", ",");
-  Text2 = qBox("Text2", "6", kWhite);
-  Label4 = qSign("Label4", ",");
-  Text3 = qBox("Text3", "9", kWhite);
-  Label5 = qSign("Label5", ",");
-  Label6 = qSign("Label6", ".");
-  Label7 = qSign("Label7", ".");
-  Label8 = qSign("Label8", ".");
-  Label9 = qSign("Label9", ".");
-  Label10 = qSign("Label10", "(");
+  const BracketedTerms terms = AddBracketedTerms(q, kQuestionTop, mathFont, boxFont, kSmall, {"3", "6", "9"});
+  Label3 = terms.Label3;
+  Text1 = terms.Text1;
+  Label2 = terms.Label2;
+  Text2 = terms.Text2;
+  Label4 = terms.Label4;
+  Text3 = terms.Text3;
+  Label5 = terms.Label5;
+  Label6 = terms.Label6;
+  Label7 = terms.Label7;
+  Label8 = terms.Label8;
+  Label9 = terms.Label9;
+  Label10 = terms.Label10;
   use(wordFont, kWhite);
   Label11 = Word(q, "Label11", U8("بدءا من"), kQuestionTop);
   use(mathFont, kYellow);

@@ -28,12 +28,30 @@ constexpr double kQuestionRow1 = 300, kQuestionRow2 = 1050, kButtonsTop = 1850;
 constexpr double kRow1 = 2700, kRow2 = 3380, kRow3 = 4080, kRow4 = 4920, kRow5 = 5760, kRow6 = 8640;
 constexpr double kDifferenceLeft = 3900;
 constexpr double kMargin = 150;
+constexpr double kValueSize = 24;
+// Where a value label's row stands, kept on the label for its smaller digits.
+constexpr const char* kRowTop = "rowTop";
+
+// The number in a value label, in the type of the rows while it fits, smaller when it
+// has all fifteen digits (a sum that is no multiple of 3).
+// The smaller digits stand on the row's line, level with the full-size ones.
+void WriteValue(forms::Label* label, double v) {
+  topics::WriteBox(label, v);
+  forms::FontSpec font = label->fontSpec();
+  font.size = kValueSize;
+  const double full = topics::algebra::SequenceWindow::LineHeightOf(font);
+  const double needed = topics::algebra::CaptionWidth(font, label->Caption());
+  if (needed > label->Width()) font.size = kValueSize * label->Width() / needed;
+  label->setFontSpec(font);
+  const double rowTop = label->property(kRowTop).toDouble();
+  label->setTop(rowTop + (full - topics::algebra::SequenceWindow::LineHeightOf(font)) * 0.75);
+}
 
 }  // namespace
 
 two::two() : SequenceWindow(QStringLiteral("two")) {
   const forms::FontSpec wordFont = topics::ArabicBold(22);
-  const forms::FontSpec mathFont = topics::ArabicBold(24, "Arial");
+  const forms::FontSpec mathFont = topics::ArabicBold(kValueSize, "Arial");
   auto use = [this](const forms::FontSpec& font, platform::Colour fore) {
     look.font = font;
     look.fore = fore;
@@ -86,10 +104,13 @@ two::two() : SequenceWindow(QStringLiteral("two")) {
     use(mathFont, fore);
     return Hidden(Sign(row, name, U8(caption), top));
   };
-  // A computed number: a label of a fixed width, so that the row keeps its places.
+  // A computed number: a label of a fixed width, so that the row keeps its places, drawn
+  // left to right so that a minus stands before its digits.
   auto value = [&](ReadingRow& row, const char* name, double width, double top, platform::Colour fore) {
     use(mathFont, fore);
-    return Hidden(AddLabel(name, "45", row.Take(width), top, width, LineHeight()));
+    forms::Label* l = Hidden(AddGlyph(name, "45", row.Take(width), top, width, LineHeight()));
+    l->setProperty(kRowTop, top);
+    return l;
   };
   const double line = LineHeightOf(mathFont);
   const double middleWidth = 1500, valueWidth = 1150;
@@ -283,18 +304,18 @@ void two::Command2_Click() {
         ShowControls(solution_);
         topics::WriteText(Label11, Text1->Text());
         topics::WriteText(Label12, Text1->Text());
-        WriteBox(Label15, ReadBox(Text1) / 3);
+        WriteValue(Label15, ReadBox(Text1) / 3);
         const double middle = ReadBox(Label15);
-        WriteBox(Label17, middle);
-        WriteBox(Label21, middle);
-        WriteBox(Label19, middle);
-        WriteBox(Label45, platform::Finite(ReadBox(Label17) + ReadBox(Text2)));
-        WriteBox(Label41, platform::Finite(ReadBox(Label21) - ReadBox(Text3)));
-        WriteBox(Label43, platform::Finite(ReadBox(Label19) + ReadBox(Text4)));
-        WriteBox(Label25, ReadBox(Label41));
-        WriteBox(Label24, ReadBox(Label45));
-        WriteBox(Label28, ReadBox(Label43));
-        WriteBox(Label38, platform::Finite(ReadBox(Label17) - Number1));
+        WriteValue(Label17, middle);
+        WriteValue(Label21, middle);
+        WriteValue(Label19, middle);
+        WriteValue(Label45, platform::Finite(ReadBox(Label17) + ReadBox(Text2)));
+        WriteValue(Label41, platform::Finite(ReadBox(Label21) - ReadBox(Text3)));
+        WriteValue(Label43, platform::Finite(ReadBox(Label19) + ReadBox(Text4)));
+        WriteValue(Label25, ReadBox(Label41));
+        WriteValue(Label24, ReadBox(Label45));
+        WriteValue(Label28, ReadBox(Label43));
+        WriteValue(Label38, platform::Finite(ReadBox(Label17) - Number1));
         WriteBox(Text5, Number1);
         WriteBox(Text6, Number2);
         WriteBox(Text7, Number3);
