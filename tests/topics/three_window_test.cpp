@@ -16,6 +16,7 @@ namespace {
 QString U8(const char* s) { return QString::fromUtf8(s); }
 
 struct Fixture : SequenceFixture<three> {
+  Fixture() { EXPECT_TRUE(QTest::qWaitForWindowExposed(&w)); }
   // Types the first two terms (the third follows), k and S, and solves.
   void Solve(const char* first, const char* second, const char* k, const char* s) {
     w.ResetQuestion();
@@ -296,13 +297,13 @@ TEST(ThreeWindow, NewExercisesViewsAndTheThirdTerm) {
 
   f.Solve("3", "6", "7", "171");
   ASSERT_EQ(f.HandOvers(), 1);
-  QTest::mouseClick(&f.w, Qt::RightButton, {}, QPoint(f.w.width() - 10, f.w.height() - 10));
+  QTest::mouseClick(&f.w, Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_FALSE(f.w.Shape6->Visible());
   EXPECT_TRUE(f.w.Command1->Visible());
   EXPECT_EQ(f.w.Text5->Text(), "171");
 
   platform::ScriptRnd({R(0, -10, 19), R(1, -10, 9), R(0, 0, 4), R(9, 6, 15)});
-  QTest::mouseDClick(&f.w, Qt::LeftButton, {}, QPoint(f.w.width() - 10, f.w.height() - 10));
+  QTest::mouseDClick(&f.w, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ((QStringList{f.w.Text1->Text(), f.w.Text2->Text(), f.w.Text4->Text()}), (QStringList{"7", "12", "7"}));
   EXPECT_EQ(f.w.Text5->Text(), N((2 * (7 + 6 * 5) + 5 * 8) * 4.5));
   EXPECT_EQ(f.HandOvers(), 1);

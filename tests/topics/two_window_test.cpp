@@ -36,7 +36,9 @@ QStringList Texts(std::initializer_list<forms::Label*> labels) {
   return out;
 }
 
-using Fixture = SequenceFixture<two>;
+struct Fixture : SequenceFixture<two> {
+  Fixture() { EXPECT_TRUE(QTest::qWaitForWindowExposed(&w)); }
+};
 
 QStringList Answer(const two& w) { return {w.Text5->Text(), w.Text6->Text(), w.Text7->Text()}; }
 QStringList Givens(const two& w) { return {w.Text1->Text(), w.Text2->Text(), w.Text3->Text(), w.Text4->Text()}; }
@@ -172,11 +174,11 @@ TEST(TwoWindow, HoverLinesStandAtTheirPlacesAndShowOverTheirLabels) {
   EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, true}));
   MoveOver(f.w.Label20);
   EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true}));
-  QTest::mouseMove(&f.w, f.w.Shape6->geometry().topLeft() + QPoint(2, f.w.Shape6->height() / 2));
+  MoveOver(&f.w, f.w.Shape6->geometry().topLeft() + QPoint(2, f.w.Shape6->height() / 2));
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
   MoveOver(f.w.Label20);
   EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false}));
-  QTest::mouseMove(&f.w, QPoint(f.w.width() - 10, f.w.height() - 10));
+  MoveOver(&f.w, QPoint(5, 5));
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
 }
 
@@ -187,7 +189,7 @@ TEST(TwoWindow, DoubleClickRightPressHelpAndHandOvers) {
   f.w.Command2_Click();
   ASSERT_EQ(f.HandOvers(), 2);
   // A right press returns to the question with the same givens.
-  QTest::mouseClick(&f.w, Qt::RightButton, {}, QPoint(f.w.width() - 10, f.w.height() - 10));
+  QTest::mouseClick(&f.w, Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_FALSE(f.w.Shape6->Visible());
   EXPECT_FALSE(f.w.Text5->Visible());
   EXPECT_EQ(Givens(f.w), (QStringList{"45", "1", "1", "4"}));
@@ -197,7 +199,7 @@ TEST(TwoWindow, DoubleClickRightPressHelpAndHandOvers) {
 
   // A double-click draws anew and leaves the board as it was.
   platform::ScriptRnd(Draws(3, 6));
-  QTest::mouseDClick(&f.w, Qt::LeftButton, {}, QPoint(f.w.width() - 10, f.w.height() - 10));
+  QTest::mouseDClick(&f.w, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(Givens(f.w), (QStringList{"27", "1", "1", "1"}));
   EXPECT_FALSE(f.w.Shape6->Visible());
   EXPECT_EQ(f.HandOvers(), 3);
