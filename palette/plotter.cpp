@@ -1,9 +1,12 @@
 #include "palette/plotter.h"
 
+#include <QPointF>
 #include <cmath>
+#include <vector>
 
 #include "platform/services/clipboard.h"
 #include "platform/services/layouts.h"
+#include "platform/services/msgbox.h"
 
 namespace {
 
@@ -196,11 +199,30 @@ void PlotterWindow::DrawRule(const forms::TextBox& formula, const forms::TextBox
   }
   const QString text = formula.Text().trimmed();
   const QString assign = QStringLiteral("X = ");
-  WalkRange(from, to, look_.step, [&](double x) {
-    // A failing statement or formula keeps the previous y; the point is still drawn.
-    ScriptControl1.ExecuteStatement(assign + platform::NumText(x));
-    if (const script::Result r = ScriptControl1.Eval(text)) y = r.value;
+  // A failing statement or formula keeps the previous y and the point is still drawn; but
+  // a formula that does not parse, or has a value nowhere in its range, is no curve, and a
+  // flat run along the axis would pass for one: it is said so and nothing is drawn.
+  const bool parses = script::Formula::Compile(text).valid();
+  std::vector<QPointF> points;
+  bool anyValue = false;
+  double last = y;
+  if (parses) {
+    WalkRange(from, to, look_.step, [&](double x) {
+      ScriptControl1.ExecuteStatement(assign + platform::NumText(x));
+      if (const script::Result r = ScriptControl1.Eval(text)) {
+        last = r.value;
+        anyValue = true;
+      }
+      points.emplace_back(x, last);
+    });
+  }
+  if (!parses || (!points.empty() && !anyValue)) {
+    TryStep([] { services::msgbox().MsgBox(QStringLiteral("الصيغة غير صحيحة"), services::vbExclamation); });
+    return;
+  }
+  y = last;
+  for (const QPointF& p : points) {
     setForeColor(look_.curveColour);
-    TryStep([&] { PSet(platform::CSng(x), platform::CSng(y)); });
-  });
+    TryStep([&] { PSet(platform::CSng(p.x()), platform::CSng(p.y())); });
+  }
 }

@@ -7,16 +7,19 @@
 
 #include "palette/palko_test_fixture.h"
 #include "platform/services/clipboard.h"
+#include "platform/services/msgbox.h"
 
 class WindowFixture : public palko_test::PaletteTest {
  protected:
   void SetUp() override {
     PaletteTest::SetUp();
     services::SetClipboard(&clip);
+    services::SetMsgBox(&boxes);
   }
   void TearDown() override {
     PaletteTest::TearDown();
     services::SetClipboard(nullptr);
+    services::SetMsgBox(nullptr);
   }
 
   // Unloads a window held by a slot and lets the deferred delete run.
@@ -27,6 +30,7 @@ class WindowFixture : public palko_test::PaletteTest {
   }
 
   services::FakeClipboard clip;
+  services::FakeMessageBoxes boxes;
 };
 
 inline int CountDifferences(const QImage& a, const QImage& b) {

@@ -132,12 +132,21 @@ TEST_F(TttTest, FailingFormulaKeepsThePreviousYFromZero) {
   EXPECT_EQ(At(im, 1.3, 0), At(frame, 1.3, 0));  // the curve has left the axis there
   EXPECT_EQ(At(im, 1.96, 1.4), kBlack);
 
-  // A formula that never evaluates draws a run on the axis over its range.
-  const QImage never = Plot(QStringLiteral("x x"), QStringLiteral("-3"), QStringLiteral("3"));
-  EXPECT_EQ(At(never, -2.7, 0), kBlack);
-  EXPECT_EQ(At(never, 2.9, 0), kBlack);
-  EXPECT_EQ(At(never, 3.3, 0), At(frame, 3.3, 0));
-  EXPECT_EQ(At(frame, 3.3, 0), kGreen);
+  EXPECT_TRUE(boxes.calls.isEmpty());
+}
+
+// A formula that does not parse, or has a value nowhere in its range, is no curve: the
+// teacher is told, and no run along the axis passes for one.
+TEST_F(TttTest, AFormulaWithoutAValueIsSaidSoAndDrawsNothing) {
+  const QImage frame = Frame();
+  for (const char* formula : {"x x", "(x+1", "sqr(-1-x*x)", "1/0"}) {
+    SCOPED_TRACE(formula);
+    boxes.calls.clear();
+    const QImage im = Plot(QString::fromLatin1(formula), QStringLiteral("-3"), QStringLiteral("3"));
+    for (double x : {-2.7, -0.5, 2.9}) EXPECT_EQ(At(im, x, 0), At(frame, x, 0)) << x;
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].prompt, QString::fromUtf8("الصيغة غير صحيحة"));
+  }
 }
 
 TEST_F(TttTest, SecondRuleStartsFromTheLastYOfTheFirst) {
@@ -145,12 +154,13 @@ TEST_F(TttTest, SecondRuleStartsFromTheLastYOfTheFirst) {
   w->Text1->setText(QStringLiteral("3"));
   w->Text2->setText(QStringLiteral("-8"));
   w->Text3->setText(QStringLiteral("0"));
-  w->Text4->setText(QStringLiteral("1/0"));
+  // No root below 5: the second rule runs at the first rule's last y up to 5.
+  w->Text4->setText(QStringLiteral("sqr(x-5)"));
   w->Text5->setText(QStringLiteral("2"));
   w->Text6->setText(QStringLiteral("8"));
   w->Command1_Click();
-  EXPECT_EQ(At(w->image(), 5.3, 3), kBlack);
-  EXPECT_EQ(At(w->image(), 5.3, 0), kGreen);
+  EXPECT_EQ(At(w->image(), 3.3, 3), kBlack);
+  EXPECT_EQ(At(w->image(), 3.3, 0), kGreen);
 }
 
 TEST_F(TttTest, HugeRangesAndHugeXEndTheRule) {
