@@ -76,6 +76,14 @@ void stretch::Form_Load() {
   ZoomX = 0;
   ZoomY = 0;
   platform::TryStep([&] { setPicture(board::Board().Image()); });
+  // The copy is as large as the board, whatever screen the board fills, so every button
+  // works on the whole board; the stored box held only a 1024 x 768 screen's board.
+  platform::TryStep([&] {
+    const ds& b = board::Board();
+    // In the window's own unit, pixels by now.
+    bigsmoll->Move(bigsmoll->Left(), bigsmoll->Top(), ScaleX(b.PixelWidth(), forms::kScalePixels, ScaleMode()),
+                   ScaleY(b.PixelHeight(), forms::kScalePixels, ScaleMode()));
+  });
 }
 
 void stretch::StretchAndHand(int left, int top, int width, int height, Handed handed, bool clear) {

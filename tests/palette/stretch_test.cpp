@@ -16,7 +16,8 @@ class StretchTest : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    board::Board();
+    // The board of a 1024 x 768 screen; bigsmoll takes its size when the window loads.
+    board::Board().SetClientSize(1014 * 15, 724 * 15);
     w = palette::StretchSlot().get();
     QImage source(1014, 724, QImage::Format_RGB32);
     source.fill(kBlue);
@@ -215,6 +216,29 @@ TEST_F(StretchTest, TheButtonBarShowsTheButtonsUncovered) {
   // Inside the rounded corners, where the frame's black shows through.
   const QRect inner = button.rect().adjusted(3, 3, -3, -3);
   EXPECT_TRUE(bar.copy(inner.translated(w->Command2->pos())) == button.copy(inner));
+}
+
+}  // namespace
+
+namespace {
+
+// On a full-HD board the zoom works on the whole board: its copy is the board's size, and
+// the left half squeezes in what lies right of the 1024 x 768 part too.
+TEST_F(WindowFixture, TheZoomCopiesTheWholeBoardOfAnyScreen) {
+  palko& p = Start();
+  ds& b = board::Board();
+  b.SetClientSize(1920 * 15, 1059 * 15);
+  b.setBackColor(0xFFFFFFu);
+  b.Line(1100, 100, 1200, 200, 0x0000FFu, forms::LineKind::BoxFill);  // red, right of 1014
+  p.Label4[tool::Zoom]->Click();
+  stretch* w = palette::StretchSlot().peek();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->bigsmoll->image().size(), QSize(1920, 1059));
+  EXPECT_EQ(w->bigsmoll->image().pixel(1150, 150), 0xFFFF0000u);
+  // The left half: 1300 x 2600 from the 2600 square, so x is halved and y kept.
+  w->Command3_MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(w->image().pixel(1150 / 2, 150), 0xFFFF0000u);
+  Close(palette::StretchSlot());
 }
 
 }  // namespace
