@@ -36,11 +36,12 @@ class EhtmaalWindow : public TopicWindow {
   explicit EhtmaalWindow(const Design& design);
 
   // The question strip.
-  forms::Shape* Shape7;
+  forms::Shape* Shape7;  // the strip's frame
+  // "اذا كان", "ل( أ ) =", "ل( ب ) =", the third given's caption, the two commas, "أوجد".
   forms::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label11;
   forms::Label* Label10 = nullptr;  // "A" in the third given's gap (ehtmaal1)
-  forms::ControlArray<forms::TextBox> Text1{"Text1"};
-  forms::CommandButton *Command1, *Command2;
+  forms::ControlArray<forms::TextBox> Text1{"Text1"};  // the givens' fractions (1 .. 6), then the answers'
+  forms::CommandButton *Command1, *Command2;  // "سؤال" a new question, "انتهاء" finish
 
   // The answers, their frames and circles.
   forms::Label *Label13, *Label12, *Label15, *Label26, *Label28, *Label52, *Label67, *Label20, *Label79,

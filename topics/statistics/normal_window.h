@@ -65,7 +65,7 @@ class NormalCalculator : public NormalWindow {
  public:
   using NormalWindow::NormalWindow;
 
-  forms::CommandButton *Command1, *Command2;
+  forms::CommandButton *Command1, *Command2;  // "احسب" compute, "خروج" exit
 
   void Command1_Click();
   void Command2_Click();
@@ -89,9 +89,11 @@ class NormalDrill : public NormalWindow {
   NormalDrill(const QString& name, const QString& caption, const QString& upper, const QString& answerLabel,
               double answerLabelLeft);
 
+  // Label9 "اذا كان الوسط الحسابى", Label8 "=", Label12 "وكان", Label11 the value asked
+  // for, Label10 the "=" before the hidden answer.
   forms::Label *Label8, *Label9, *Label10, *Label11, *Label12;
-  forms::TextBox *Text5, *Text6;
-  forms::CommandButton *Command1, *Command2, *Command3;
+  forms::TextBox *Text5, *Text6;                        // the mean, the hidden answer
+  forms::CommandButton *Command1, *Command2, *Command3;  // "جواب" answer, "خروج" exit, "سؤال" question
 
   // The current exercise.
   double Mean = 0;

@@ -39,19 +39,24 @@ class SpearmanWindow : public TopicWindow {
 
   explicit SpearmanWindow(const Design& design);
 
-  forms::ControlArray<forms::TextBox> text1{"text1"}, text2{"text2"};
-  forms::ControlArray<forms::Label> lblx{"lblx"}, lbly{"lbly"};
-  forms::Label *Label21, *Label22;
+  forms::ControlArray<forms::TextBox> text1{"text1"}, text2{"text2"};  // the x and y data
+  forms::ControlArray<forms::Label> lblx{"lblx"}, lbly{"lbly"};        // the ranks under the data
+  forms::Label *Label21, *Label22;  // "س", "ص" beside the data rows
+  // "رتب تصاعدى" sort, "الرتب" ranks, "الجدول" the table, "زود,نقص" more or fewer pairs,
+  // "عشوائى" random data, and the window's finish button.
   forms::CommandButton *Command1, *Command4, *Command6, *Command2, *Command3, *Command5;
 
-  forms::Frame* Frame1;
+  forms::Frame* Frame1;  // the table and r; a double-click hides it
+  // The table's columns: the ranks of x and of y, d, d².
   forms::ControlArray<forms::TextBox> Text3{"Text3"}, Text4{"Text4"}, Text5{"Text5"}, Text6{"Text6"};
+  // The columns' headings, then the sum of d ("صفر") and of d².
   forms::Label *Label1, *Label2, *Label3, *Label4, *Label6, *Label5;
+  // r = 1 - 6 Σd² / (n (n² - 1)): "ر", "=", "1", "-", "6", then Σd², n and n² - 1.
   forms::Label *Label7, *Label8, *Label10, *Label11, *Label12, *Label14, *Label15, *Label17;
-  forms::Line* Line1;
-  forms::Label *Label18, *Label19, *Label20;
+  forms::Line* Line1;  // the fraction's bar
+  forms::Label *Label18, *Label19, *Label20;  // "ر", "=" and r's value, framed by Shape2
   forms::Shape* Shape2;
-  forms::CommandButton* Command7;
+  forms::CommandButton* Command7;  // hides the table
 
   // The texts of the data boxes in sorted order, as the ranking step left them.
   QStringList SortedX = QStringList(11, QString()), SortedY = QStringList(11, QString());
