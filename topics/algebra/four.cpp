@@ -24,7 +24,8 @@ const platform::Colour kDarkBlue = platform::RGB(0, 0, 128);
 // the right end of the first term's box.
 constexpr double kFirstTermRight = 6765;
 constexpr double kQuestionRow1 = 100, kQuestionRow2 = 1150;
-constexpr double kButtonsTop = 2000, kSolutionTop = 3450;
+// The buttons stand one above the other under the question's second row, at its left end.
+constexpr double kButtonsTop = 1980, kButtonHeight = 500, kSolutionTop = 3250;
 constexpr double kMargin = 150;
 constexpr double kBox = 1100, kTermBox = 850, kOne = 420, kValue = 1500;
 // The right half of the solution holds rows 1 to 3, the left half rows 4 and 5.
@@ -84,13 +85,14 @@ four::four() : SequenceWindow(QStringLiteral("four")) {
   look.fore = kBlack;
   look.back = kButtonFace;
   const double questionLeft = std::min({q1.Right(), q2.Right(), 300.0});
-  Command2 = AddButton("Command2", U8("امسح"), questionLeft, kButtonsTop - 450, 1800, 600);
-  Command1 = AddButton("Command1", U8("الحل"), questionLeft, kButtonsTop + 250, 1800, 600);
+  Command2 = AddButton("Command2", U8("امسح"), questionLeft, kButtonsTop, 1800, kButtonHeight);
+  Command1 = AddButton("Command1", U8("الحل"), questionLeft, kButtonsTop + kButtonHeight + 60, 1800, kButtonHeight);
   Command1->setToolTipText(platform::DedicationCaption());
   Command2->setToolTipText(platform::DedicationCaption());
   use(labelFont, kWhite);
   Shape3 = AddShape("Shape3", forms::kShapeRectangle, questionLeft - kMargin, kQuestionRow1 - 60,
-                    questionRight + 2 * kMargin - questionLeft, kButtonsTop + 850 + kMargin - kQuestionRow1);
+                    questionRight + 2 * kMargin - questionLeft,
+                    kButtonsTop + 2 * kButtonHeight + 60 + kMargin - kQuestionRow1);
   Shape3->setBorderColor(kWhite);
   Shape3->setBorderWidth(2);
 
@@ -127,8 +129,8 @@ four::four() : SequenceWindow(QStringLiteral("four")) {
     use(plainFont, kLightGreen);
     return l;
   };
-  const double pitch = line + 150;
-  const double rowA = kSolutionTop + 300;
+  const double pitch = line + 90;
+  const double rowA = kSolutionTop + 270;
   const double solutionRight = std::max(questionRight + 600, kSolutionRight);
 
   look.font = topics::ArabicBold(12, "Arial");
@@ -159,7 +161,7 @@ four::four() : SequenceWindow(QStringLiteral("four")) {
   Label27 = symbol(r3, "Label27", "د", t3);
   const double shape1Left = std::min({r1.Right(), r2.Right(), r3.Right()});
   Shape1 = AddShape("Shape1", forms::kShapeRectangle, shape1Left, rowA - kMargin, solutionRight - shape1Left,
-                    3 * pitch + kMargin);
+                    3 * pitch + kMargin + 90);
   Shape1->setBorderColor(kYellow);
   Shape1->setBorderWidth(2);
 

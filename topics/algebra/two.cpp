@@ -252,13 +252,18 @@ void two::ResetQuestion() { ResetTo(topics::ResetKind::HideAllShowQuestion); }
 void two::NewProblem() {
   platform::Randomize();
   const topics::sequences::ArithmeticToGeometric e = topics::sequences::DrawArithmeticToGeometric();
+  a = e.first;
+  d = e.second - e.first;
+  i = e.change.i;
+  j = e.change.j;
+  k = e.change.k;
   Number1 = e.first;
   Number2 = e.second;
   Number3 = e.third;
   topics::WriteBox(Text1, static_cast<double>(Number1 + Number2 + Number3));
-  topics::WriteBox(Text2, e.change.i);
-  topics::WriteBox(Text3, e.change.j);
-  topics::WriteBox(Text4, e.change.k);
+  topics::WriteBox(Text2, i);
+  topics::WriteBox(Text3, j);
+  topics::WriteBox(Text4, k);
 }
 
 void two::Form_Load() {

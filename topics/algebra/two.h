@@ -6,6 +6,7 @@
 // the middle number and the difference of the exercise drawn.
 
 #include <QStringList>
+#include <cstdint>
 
 #include "topics/algebra/sequence_window.h"
 #include "topics/common/guide_lines.h"
@@ -36,6 +37,9 @@ class two : public topics::algebra::SequenceWindow {
 
   // The three numbers of the exercise last drawn.
   float Number1 = 0, Number2 = 0, Number3 = 0;
+  // The first number and difference drawn last, and the triple the search found for them.
+  float a = 0, d = 0;
+  int16_t i = 0, j = 0, k = 0;
 
   static QStringList HelpLines();
 
