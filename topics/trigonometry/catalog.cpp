@@ -1,6 +1,7 @@
 #include "topics/common/registry.h"
 #include "topics/trigonometry/atkmwm.h"
 #include "topics/trigonometry/ertfaa.h"
+#include "topics/trigonometry/ethbetan1.h"
 #include "topics/trigonometry/hel1.h"
 #include "topics/trigonometry/hel2.h"
 #include "topics/trigonometry/hel3.h"
@@ -27,6 +28,9 @@ void RegisterTrigonometryWindows(TopicRegistry& registry) {
                SolveScript().Click("Command1"));
   registry.Add("saarfy", TrigonometrySubject(), QString::fromUtf8("اوجد بعد الراصد عن قاعدة المنزل"),
                [] { return new saarfy; }, SolveScript().Click("Command1"));
+  // The slideshow never hands over; a double-click is the step its script takes.
+  registry.Add("ethbetan1", TrigonometrySubject(), QString::fromUtf8("اثبت أن (متطابقات مثلثية)"),
+               [] { return new ethbetan1; }, SolveScript().DoubleClickWindow().NeverHandsOver());
   registry.Add("mfsk", TrigonometrySubject(), QString::fromUtf8("ارتفاع الصخرة تحت المنارة"), [] { return new mfsk; },
                SolveScript().Click("Command1"));
 }
