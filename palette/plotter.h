@@ -80,7 +80,8 @@ class PlotterWindow : public forms::Form {
   void Text1_LostFocus();
 
  protected:
-  // The width of the curve (step 7 of the plot); a refused width leaves the one in force.
+  // The width of the curve, set after the ticks and before the points; a refused width
+  // leaves the one in force.
   virtual void SetCurveWidth() = 0;
   // Where the plot goes besides the clipboard.
   virtual void HandOverMore() {}

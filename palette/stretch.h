@@ -51,8 +51,9 @@ class stretch : public forms::Form {
 
  private:
   enum class Handed { Source, Window };
-  // Steps 2 to 5 of every button: clear (unless told not to), stretch into the rectangle,
-  // hand a picture to the clipboard and, for the window's own image, to the board.
+  // What every button does after choosing its rectangle: clear (unless told not to),
+  // stretch into the rectangle, hand a picture to the clipboard and, for the window's own
+  // image, to the board.
   void StretchAndHand(int left, int top, int width, int height, Handed handed, bool clear = true);
   void StretchToZoom(Handed handed = Handed::Window);
 };
