@@ -17,7 +17,7 @@ constexpr platform::Colour kDarkBlue = platform::RGB(0, 0, 64);
 constexpr platform::Colour kLightCyan = platform::RGB(128, 255, 255);
 // The lighthouse's top A and foot C, the rock's foot B and the observer D.
 constexpr double kAx = 8200, kAy = 2700, kCy = 6300, kBy = 9600, kDx = 1500;
-constexpr double kValueWidth = 1300;
+constexpr double kValueWidth = 900;
 
 // Across the triangle whose right side is the lighthouse's line x = kAx, from the line
 // through (x0, y0) and (x1, y1) on the left.
@@ -131,8 +131,9 @@ void mfsk::LayOutFigure() {
   Label10 = Hidden(AddLabel("Label10", U8("د"), kDx - 700, kBy - 200, 600, kLetterRow));
   look.font = topics::ArabicBold(18, QStringLiteral("Arial"));
   Text6 = Hidden(AddBox("Text6", "", kAx + 150, (kAy + kCy) / 2 - 300, kValueWidth, 600));
-  Text5 = Hidden(AddBox("Text5", "", kDx + 1500, kBy - 1500, kValueWidth, 600));
-  Text4 = Hidden(AddBox("Text4", "", kDx + 1900, kBy - 650, kValueWidth, 600));
+  // Inside their angles, where the wedges are wide enough to hold a box clear of the lines.
+  Text5 = Hidden(AddBox("Text5", "", 6000, 5500, kValueWidth, 600));
+  Text4 = Hidden(AddBox("Text4", "", 4500, 8600, kValueWidth, 600));
   // The arcs of the two angles at the observer.
   look.font = topics::ArabicBold(26, QStringLiteral("Arial"));
   Label47 = Hidden(AddGlyph("Label47", ")", kDx + 1000, kBy - 1500, 300, 800));
