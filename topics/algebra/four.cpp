@@ -56,19 +56,7 @@ four::four() : SequenceWindow(QStringLiteral("four")) {
   };
   use(labelFont, kWhite);
   Label1 = Word(q1, "Label1", opening, kQuestionRow1);
-  const BracketedTerms terms = AddBracketedTerms(q1, kQuestionRow1, plainFont, plainFont, kTermBox, {"3", "6", "9"});
-  Label3 = terms.Label3;
-  Text1 = terms.Text1;
-  Label2 = terms.Label2;
-  Text2 = terms.Text2;
-  Label4 = terms.Label4;
-  Text3 = terms.Text3;
-  Label5 = terms.Label5;
-  Label6 = terms.Label6;
-  Label7 = terms.Label7;
-  Label8 = terms.Label8;
-  Label9 = terms.Label9;
-  Label10 = terms.Label10;
+  AddBracketedTerms(*this, q1, kQuestionRow1, plainFont, plainFont, kTermBox, {"3", "6", "9"});
 
   ReadingRow q2(questionRight);
   use(labelFont, kWhite);

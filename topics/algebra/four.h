@@ -9,16 +9,17 @@
 #include "topics/algebra/sequence_window.h"
 #include "topics/common/exercise.h"
 
-class four : public topics::algebra::SequenceWindow {
+class four : public topics::algebra::SequenceWindow, public topics::algebra::BracketedTerms {
   Q_OBJECT
 
  public:
   four();
 
   // The question.
-  forms::Label *Label1, *Label3, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
+  // The sequence's terms (a, b, 2b - a) and brackets are the BracketedTerms members.
+  forms::Label* Label1;
   forms::Label *Label12, *Label13, *Label11;
-  forms::TextBox *Text1, *Text2, *Text3, *Text5, *Text4;  // a, b, 2b - a, n, v
+  forms::TextBox *Text5, *Text4;  // n, v
   forms::Shape* Shape3;
   forms::CommandButton *Command2, *Command1, *Command6;
   forms::Line *Line1, *Line2, *Line3;

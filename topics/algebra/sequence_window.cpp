@@ -72,10 +72,9 @@ forms::Label* SequenceWindow::IndexLabel(ReadingRow& row, forms::Label* letter, 
   return label;
 }
 
-SequenceWindow::BracketedTerms SequenceWindow::AddBracketedTerms(ReadingRow& row, double top,
-                                                                 const forms::FontSpec& signFont,
-                                                                 const forms::FontSpec& boxFont, double boxWidth,
-                                                                 const QStringList& texts) {
+void SequenceWindow::AddBracketedTerms(BracketedTerms& t, ReadingRow& row, double top,
+                                       const forms::FontSpec& signFont, const forms::FontSpec& boxFont,
+                                       double boxWidth, const QStringList& texts) {
   look.fore = platform::RGB(255, 255, 255);
   look.back = platform::RGB(0, 0, 0);
   auto sign = [&](const char* name, const char* caption) {
@@ -86,7 +85,6 @@ SequenceWindow::BracketedTerms SequenceWindow::AddBracketedTerms(ReadingRow& row
     look.font = boxFont;
     return Number(row, name, text, boxWidth, top);
   };
-  BracketedTerms t{};
   t.Label3 = sign("Label3", ")");
   t.Text1 = box("Text1", texts.value(0));
   t.Label2 = sign("Label2", ",");
@@ -99,7 +97,6 @@ SequenceWindow::BracketedTerms SequenceWindow::AddBracketedTerms(ReadingRow& row
   t.Label8 = sign("Label8", ".");
   t.Label9 = sign("Label9", ".");
   t.Label10 = sign("Label10", "(");
-  return t;
 }
 
 std::vector<forms::Control*> SequenceWindow::ControlsIn(const QWidget* container) const {

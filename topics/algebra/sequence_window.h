@@ -5,12 +5,21 @@
 // order, with the term letter "ح" carrying its number as a lowered index.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "topics/algebra/reading_row.h"
 #include "topics/common/topic_window.h"
 
 namespace topics::algebra {
+
+// The controls of a question that writes its sequence as the first three terms in brackets;
+// the windows that do so take them as their own members.
+struct BracketedTerms {
+  forms::Label *Label3 = nullptr, *Label2 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
+               *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
+  forms::TextBox *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
+};
 
 class SequenceWindow : public TopicWindow {
   Q_OBJECT
@@ -45,12 +54,8 @@ class SequenceWindow : public TopicWindow {
 
   // A question's sequence, next in the row: its first three terms (texts) in brackets and
   // four dots, ")" Text1 "," Text2 "," Text3 "," "." "." "." "." "(", in white.
-  struct BracketedTerms {
-    forms::Label *Label3, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
-    forms::TextBox *Text1, *Text2, *Text3;
-  };
-  BracketedTerms AddBracketedTerms(ReadingRow& row, double top, const forms::FontSpec& signFont,
-                                   const forms::FontSpec& boxFont, double boxWidth, const QStringList& texts);
+  void AddBracketedTerms(BracketedTerms& into, ReadingRow& row, double top, const forms::FontSpec& signFont,
+                         const forms::FontSpec& boxFont, double boxWidth, const QStringList& texts);
 
   // The controls that a container holds, in creation order.
   std::vector<forms::Control*> ControlsIn(const QWidget* container) const;

@@ -56,19 +56,7 @@ three::three() : SequenceWindow(QStringLiteral("three")) {
     Label1 = Word(t, "Label1", U8("اوجد عدد الحدود التى يجب اخذها من المتتابعة الحسابية"), kTitleTop);
   }
   ReadingRow q(kRight);
-  const BracketedTerms terms = AddBracketedTerms(q, kQuestionTop, mathFont, boxFont, kSmall, {"3", "6", "9"});
-  Label3 = terms.Label3;
-  Text1 = terms.Text1;
-  Label2 = terms.Label2;
-  Text2 = terms.Text2;
-  Label4 = terms.Label4;
-  Text3 = terms.Text3;
-  Label5 = terms.Label5;
-  Label6 = terms.Label6;
-  Label7 = terms.Label7;
-  Label8 = terms.Label8;
-  Label9 = terms.Label9;
-  Label10 = terms.Label10;
+  AddBracketedTerms(*this, q, kQuestionTop, mathFont, boxFont, kSmall, {"3", "6", "9"});
   use(wordFont, kWhite);
   Label11 = Word(q, "Label11", U8("بدءا من"), kQuestionTop);
   use(mathFont, kYellow);

@@ -10,16 +10,17 @@
 #include "topics/algebra/sequence_window.h"
 #include "topics/common/exercise.h"
 
-class three : public topics::algebra::SequenceWindow {
+class three : public topics::algebra::SequenceWindow, public topics::algebra::BracketedTerms {
   Q_OBJECT
 
  public:
   three();
 
   // The question.
-  forms::Label *Label1, *Label3, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
+  // The sequence's terms and brackets are the BracketedTerms members.
+  forms::Label* Label1;
   forms::Label *Label11, *Label13, *Label12;
-  forms::TextBox *Text1, *Text2, *Text3, *Text4, *Text5;  // the three terms, k, S
+  forms::TextBox *Text4, *Text5;  // k, S
   forms::Shape* Shape5;
   forms::CommandButton *Command2, *Command1;
 
