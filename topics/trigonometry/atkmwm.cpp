@@ -18,7 +18,7 @@ constexpr double kRight = 27600;
 // The parallelogram's vertices, A at the upper right, and the meeting point of its diagonals.
 constexpr double kAx = 9600, kAy = 3000, kBx = 8600, kBy = 9000, kCx = 1600, kCy = 9000, kDx = 2600, kDy = 3000;
 constexpr double kMx = (kAx + kCx) / 2, kMy = (kAy + kCy) / 2;
-constexpr double kValueWidth = 1500;
+constexpr double kValueWidth = 900;
 
 }  // namespace
 
@@ -120,12 +120,14 @@ void atkmwm::LayOutFigure() {
   Label9 = Hidden(AddLabel("Label9", U8("ب"), kBx + 60, kBy - 100, 600, kLetterRow));
   Label8 = Hidden(AddLabel("Label8", U8("ج"), kCx - 650, kCy - 100, 600, kLetterRow));
   Label10 = Hidden(AddLabel("Label10", U8("د"), kDx - 650, kDy - 800, 600, kLetterRow));
-  Label26 = Hidden(AddLabel("Label26", U8("م"), kMx - 300, kMy + 150, 600, kLetterRow));
+  // Below M between the diagonals, and the two angles' values inside their angles, clear of
+  // the lines.
+  Label26 = Hidden(AddLabel("Label26", U8("م"), kMx - 500, kMy + 400, 600, kLetterRow));
 
   look.font = topics::ArabicBold(18, QStringLiteral("Arial"));
   look.fore = trig::kLightGreen;
-  Text5 = Hidden(AddBox("Text5", "", kAx - 2300, kAy + 250, kValueWidth, 600));
-  Text4 = Hidden(AddBox("Text4", "", kBx - 2300, kBy - 900, kValueWidth, 600));
+  Text5 = Hidden(AddBox("Text5", "", 8400, 4100, kValueWidth, 600));
+  Text4 = Hidden(AddBox("Text4", "", 7700, 7300, kValueWidth, 600));
   look.fore = trig::kWhite;
   Text6 = Hidden(AddBox("Text6", "", (kAx + kBx) / 2 + 250, (kAy + kBy) / 2 - 300, kValueWidth, 600));
 }

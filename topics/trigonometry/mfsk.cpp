@@ -138,6 +138,9 @@ void mfsk::LayOutFigure() {
   look.font = topics::ArabicBold(26, QStringLiteral("Arial"));
   Label47 = Hidden(AddGlyph("Label47", ")", kDx + 1000, kBy - 1500, 300, 800));
   Label46 = Hidden(AddGlyph("Label46", ")", kDx + 1500, kBy - 800, 300, 800));
+  // The arcs lie across the lines they join.
+  Label47->setBackStyle(0);
+  Label46->setBackStyle(0);
 }
 
 void mfsk::LayOutGuides() {
