@@ -41,6 +41,19 @@ mkdemh::mkdemh() : forms::Form(QStringLiteral("mkdemh")) {
   lblvarlek = TitleLine(this, "lblvarlek", platform::MakerTitle(), 0x00FFFFu, 3570, 210, 8640, 1275);
   lblrydyat = TitleLine(this, "lblrydyat", platform::ProductTitle(), 0x00FF00u, -480, 1680, 14085, 1275);
   lbltl = TitleLine(this, "lbltl", platform::MakerContact(), 0x00FFFFu, 2580, 9165, 9375, 1275);
+  designed_ = {{lblvarlek, 3570, 210, 8640, 1275}, {lblrydyat, -480, 1680, 14085, 1275}, {lbltl, 2580, 9165, 9375, 1275}};
+}
+
+// The titles were laid out for the 1024 x 768 screen the intro asks for; the screen keeps
+// its own size, so the layout moves to stand centred on it as it is.
+void mkdemh::Form_Resize() {
+  constexpr double kDesignWidth = 1024, kDesignHeight = 768;  // pixels
+  const double dx = ScaleX(PixelWidth() - kDesignWidth, forms::kScalePixels, ScaleMode()) / 2;
+  const double dy = ScaleY(PixelHeight() - kDesignHeight, forms::kScalePixels, ScaleMode()) / 2;
+  for (const Place& p : designed_) {
+    p.label->Move(ScaleX(p.left, forms::kScaleTwips, ScaleMode()) + dx, ScaleY(p.top, forms::kScaleTwips, ScaleMode()) + dy,
+                  ScaleX(p.width, forms::kScaleTwips, ScaleMode()), ScaleY(p.height, forms::kScaleTwips, ScaleMode()));
+  }
 }
 
 void mkdemh::Form_Load() {

@@ -31,6 +31,7 @@ class mkdemh : public forms::Form {
   static QVector<QPoint> SpiralPoints(QPoint centre, double t);
 
   void Form_Load() override;
+  void Form_Resize() override;
   void Form_Unload(int& Cancel) override;
   void Form_Click() override;
   void Form_KeyDown(int& KeyCode, int& Shift) override;
@@ -40,6 +41,12 @@ class mkdemh : public forms::Form {
   // Brings the display back once, however the intro ends.
   void RestoreRes();
   bool changed_ = false;
+  // The titles' places as laid out for a 1024 x 768 screen, in twips.
+  struct Place {
+    forms::Label* label;
+    double left, top, width, height;
+  };
+  QVector<Place> designed_;
 };
 
 namespace palette {

@@ -110,3 +110,22 @@ TEST_F(IntroTest, EscOrEnterUnloadsAndRestoresAClickOnlyFreezes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Laid out for 1024 x 768, the titles stand centred on the screen as it is: on a full-HD
+// window the maker's line is centred across it, as it was across 1024 pixels.
+TEST_F(IntroTest, TheTitlesStandCentredOnTheScreenAsItIs) {
+  for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+    w->SetClientSize(size.width() * 15, size.height() * 15);
+    w->Form_Resize();
+    const QRect maker = w->lblvarlek->geometry();
+    // Designed at 3570 twips, 8640 wide: its middle 7890 twips = 526 px of 1024, 14 px
+    // right of the middle; so 14 px right of the middle on every screen.
+    EXPECT_NEAR(maker.center().x() + 0.5, size.width() / 2.0 + 14, 1) << size.width();
+    // The contact line at 9165 twips = 611 px of 768: 227 px below the middle.
+    EXPECT_NEAR(w->lbltl->geometry().top(), size.height() / 2.0 + 227, 1) << size.height();
+  }
+}
+
+}  // namespace
