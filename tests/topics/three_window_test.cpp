@@ -290,6 +290,9 @@ TEST(ThreeWindow, DrawnExercisesShowTheirCount) {
 TEST(ThreeWindow, NewExercisesViewsAndTheThirdTerm) {
   Fixture f;
   f.w.Text1->setText("3");
+  // The load's random exercise may already show "10", and writing the same text again is
+  // no change.
+  f.w.Text2->setText("");
   f.w.Text2->setText("10");
   EXPECT_EQ(f.w.Text3->Text(), "17");
   f.w.Text2->setText("1e308");
