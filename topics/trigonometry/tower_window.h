@@ -29,13 +29,15 @@ class TowerWindow : public HeightsWindow {
  public:
   TowerWindow(const QString& name, const TowerDifferences& differences);
 
-  // Question.
+  // Question: its wording in Label1 .. Label3 and the request in Label4; the first angle of
+  // elevation, the distance walked and the second angle in Text1 .. Text3.
   forms::Label *Label1, *Label2, *Label3, *Label4;
   forms::TextBox *Text1, *Text2, *Text3;
   forms::Shape *questionFrame, *solutionFrame;
-  forms::CommandButton* Command4;
+  forms::CommandButton* Command4;  // "امسح": back to the question
 
-  // The figure.
+  // The figure: the lines D A, A B, C A and B D; the letters ج, ب, د, أ; the angle at D,
+  // the angle at C and the distance D C.
   forms::Line *Line1, *Line2, *Line3, *Line4;
   forms::Label *Label8, *Label9, *Label10, *Label11;
   forms::TextBox *Text4, *Text5, *Text6;
