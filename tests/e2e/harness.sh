@@ -211,6 +211,38 @@ open_topic() {
   TOPIC_WINDOW=$id
 }
 
+# open_black_topic KIND WHAT: starts the program, finds the board's top left (8, 150 of its
+# client area) white, opens KIND from the topics list and waits for the window's black
+# there. Leaves X, Y, WIDTH and HEIGHT at the topic window's client area.
+open_black_topic() {
+  start_wm
+  start_app
+  local b
+  b=$(wait_window "السبورة")
+  wait_board "$b"
+  client_geometry "$b"
+  px=$(pixel "$(shot board_before)" $((X + 8)) $((Y + 150)))
+  [ "$px" = "255,255,255" ] || fail "the board's top left is $px before the $2"
+  open_topic "$1"
+  client_geometry "$TOPIC_WINDOW"
+  wait_pixel $((X + 8)) $((Y + 150)) "0,0,0"
+}
+
+# close_topic_to_board WHAT PICTURE: closes the topic window with its title bar's close
+# button and then the topics list, waits for the board to show the window's black at its
+# top left, and keeps that screen as PICTURE.png.
+close_topic_to_board() {
+  client_geometry "$TOPIC_WINDOW"
+  xdotool mousemove $((X + WIDTH - 11)) $((Y - 11)) click 1
+  wait_for "the $1 window to close" bash -c "! xdotool search --onlyvisible --name . | grep -qx $TOPIC_WINDOW"
+  close_window "$TOPIC_LIST"
+  wait_gone "التمارين"
+  board_not_white 8 150
+  px=$(pixel "$f" $((X + 8)) $((Y + 150)))
+  [ "$px" = "0,0,0" ] || fail "the board shows $px where the $1 window is black"
+  cp "$f" "$E2E_OUT/$2.png"
+}
+
 # board_not_white X Y: until the board's own pixel at X, Y of its client area is not white
 # (the topic window and the list closed or moved off it first).
 board_not_white() {
