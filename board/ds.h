@@ -35,7 +35,7 @@ class ds : public forms::Form {
   // ---------------------------------------------------------------- controls, stored order
   forms::PictureBox* NPB;  // the stamp picture as it turns, column by column
   forms::PictureBox* Picture3;  // the floating toolbar
-  forms::CommandButton* Command22;  // "N": the ready phrases
+  forms::CommandButton* Command22;  // "N", tipped as the ready phrases; a click does nothing
   forms::CommandButton* Command24;  // "RT": the stamp picture a quarter turn
   forms::CommandButton* Command23;  // "A": the normal font back
   forms::CommandButton* Command20;  // "S": the grid on a cleared board
