@@ -26,10 +26,11 @@ constexpr int kPageSlots = 20;
 
 bool IsSlot(int n) { return n >= 1 && n <= kPageSlots; }
 
-// Four or eight pixels, or sixteen indexes, at a time.
+// Four or eight pixels, or sixteen or thirty-two indexes, at a time.
 using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
 using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
 
 // Whether n pixels all have the colour c, alpha bytes aside, compared V's width at a time.
 // Four running results, joined only at the end, let the processor work on them side by side.
@@ -122,9 +123,11 @@ __attribute__((target("avx2"))) QImage Pack(const QImage& page) { return PackWit
 QImage Pack(const QImage& page) { return PackWith<Pixels4>(page); }
 #endif
 
-QImage Unpack(const QImage& packed) {
-  if (packed.format() == QImage::Format_RGB888) return packed.convertToFormat(QImage::Format_RGB32);
-  if (packed.format() != QImage::Format_Indexed8) return packed;
+// B indexes compared and P pixels written a step.
+template <class B, class P>
+inline __attribute__((always_inline)) QImage UnpackWith(const QImage& packed) {
+  constexpr int run = int(sizeof(B));
+  constexpr int lanes = int(sizeof(P) / sizeof(QRgb));
   const int w = packed.width(), h = packed.height();
   QImage page(w, h, QImage::Format_RGB32);
   if (page.isNull()) return page;
@@ -137,18 +140,19 @@ QImage Unpack(const QImage& packed) {
     QRgb* dst = reinterpret_cast<QRgb*>(page.scanLine(y));
     int x = 0;
     while (x < w) {
-      // Sixteen pixels of one colour in one step, as they were packed.
-      if (x + 16 <= w) {
-        Bytes16 sixteen;
-        std::memcpy(&sixteen, src + x, sizeof sixteen);
-        const Bytes16 same = sixteen == src[x];
-        std::uint64_t halves[2];
-        std::memcpy(halves, &same, sizeof halves);
-        if ((halves[0] & halves[1]) == ~std::uint64_t(0)) {
-          const QRgb c = colour[src[x]];
-          const Pixels4 four = {c, c, c, c};
-          for (int k = 0; k < 16; k += 4) std::memcpy(dst + x + k, &four, sizeof four);
-          x += 16;
+      // A stretch of pixels of one colour in one step, as they were packed.
+      if (x + run <= w) {
+        B indexes;
+        std::memcpy(&indexes, src + x, sizeof indexes);
+        const B same = indexes == src[x];
+        std::uint64_t words[sizeof(B) / 8];
+        std::memcpy(words, &same, sizeof words);
+        std::uint64_t all = ~std::uint64_t(0);
+        for (const std::uint64_t word : words) all &= word;
+        if (all == ~std::uint64_t(0)) {
+          const P pixels = P{} | colour[src[x]];
+          for (int k = 0; k < run; k += lanes) std::memcpy(dst + x + k, &pixels, sizeof pixels);
+          x += run;
           continue;
         }
       }
@@ -157,6 +161,19 @@ QImage Unpack(const QImage& packed) {
     }
   }
   return page;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("default"))) QImage UnpackIndexed(const QImage& packed) { return UnpackWith<Bytes16, Pixels4>(packed); }
+__attribute__((target("avx2"))) QImage UnpackIndexed(const QImage& packed) { return UnpackWith<Bytes32, Pixels8>(packed); }
+#else
+QImage UnpackIndexed(const QImage& packed) { return UnpackWith<Bytes16, Pixels4>(packed); }
+#endif
+
+QImage Unpack(const QImage& packed) {
+  if (packed.format() == QImage::Format_RGB888) return packed.convertToFormat(QImage::Format_RGB32);
+  if (packed.format() != QImage::Format_Indexed8) return packed;
+  return UnpackIndexed(packed);
 }
 
 // The board's whole image goes to the clipboard in place of what it held.
