@@ -21,6 +21,8 @@ struct Fixture : SequenceFixture<three> {
   void Solve(const char* first, const char* second, const char* k, const char* s) {
     w.ResetQuestion();
     w.Text1->setText(first);
+    // The same text written again is no change, and the third term follows only a change.
+    w.Text2->setText("");
     w.Text2->setText(second);
     w.Text4->setText(k);
     w.Text5->setText(s);
