@@ -88,7 +88,12 @@ std::vector<Control*> Form::Controls() const {
 // --- look and kind
 
 QString Form::Caption() const { return windowTitle(); }
-void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
+void Form::setCaption(const QString& caption) {
+  const bool hadTitle = !windowTitle().isEmpty();
+  setWindowTitle(caption);
+  // A fixed frame without a control box has a title bar only while it has a caption.
+  if (hadTitle == caption.isEmpty() && FixedBorder() && !controlBox_) ApplyFlags();
+}
 
 void Form::setIcon(const Picture& icon) {
   setWindowIcon(icon.isEmpty() ? QIcon() : QIcon(QPixmap::fromImage(icon.image())));
@@ -157,7 +162,10 @@ void Form::ApplyFlags() {
     case kBorderFixedSingle:
     case kBorderFixedDialog:
     case kBorderFixedToolWindow:
-      f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+      f |= Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+      // Without a caption and a control box the frame has no title bar: no title (the
+      // system would show the program file's name) and no boxes.
+      if (controlBox_ || !windowTitle().isEmpty()) f |= Qt::WindowTitleHint;
       if (controlBox_) f |= Qt::WindowCloseButtonHint;
       if (borderStyle_ == kBorderFixedSingle && minButton_) f |= Qt::WindowMinimizeButtonHint;
       break;

@@ -246,6 +246,22 @@ TEST(FormsWindow, FixedBordersFixTheSizeAndDropTheButtonsTheyHaveNot) {
   EXPECT_NE(w.minimumSize(), w.maximumSize());
 }
 
+// A fixed frame without a control box shows a title bar only while it has a caption: the
+// system would otherwise title it with the program file's name.
+TEST(FormsWindow, AFixedFrameWithoutControlBoxOrCaptionHasNoTitleBar) {
+  forms::Form w("w");
+  w.setBorderStyle(forms::kBorderFixedDialog);
+  w.setControlBox(false);
+  w.setCaption(QString());
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowTitleHint);
+  w.setCaption(QStringLiteral("نافذة"));
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowTitleHint);
+  w.setCaption(QString());
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowTitleHint);
+  w.setControlBox(true);
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowTitleHint);
+}
+
 // A window that only shows controls keeps no pixels of its own until something draws on it;
 // what it shows must not depend on that.
 TEST(FormsWindow, AWindowShowsItsBackgroundAndWhatIsDrawnWhetherOrNotItHeldPixels) {
