@@ -97,6 +97,7 @@ TEST(Aaab, BothPanelsAndTheOnePairThatSolvesThem) {
     EXPECT_TRUE(w.Text5->Visible());
     EXPECT_EQ(w.Text5->Text(), c.a);
     f.ExpectNoNumberGoneWrong();
+    f.ExpectNothingOverlaps();
   }
 }
 

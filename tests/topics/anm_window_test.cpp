@@ -117,6 +117,7 @@ TEST(Anm, PointsFromTheirSlopeAfterTheNudge) {
     // The picture handed over is the window with its point.
     EXPECT_EQ(f.board.last.image().size(), w.size());
     f.ExpectNoNumberGoneWrong();
+    f.ExpectNothingOverlaps();
   }
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <numeric>
 #include <ostream>
+#include <vector>
 
 #include "platform/basic.h"
 #include "platform/forms/controls.h"
@@ -107,6 +108,22 @@ struct OnBoard {
     for (auto* box : w->template findChildren<forms::TextBox*>()) ExpectNumberText(box->Text(), box->objectName());
     for (auto* label : w->template findChildren<forms::Label*>())
       ExpectNumberText(label->Caption(), label->objectName());
+  }
+  // No label or box on show covers another: a line laid out again after Solve keeps clear of
+  // its neighbours.
+  void ExpectNothingOverlaps() const {
+    std::vector<QWidget*> shown;
+    for (auto* c : w->template findChildren<QWidget*>()) {
+      const bool text = qobject_cast<forms::Label*>(c) || qobject_cast<forms::TextBox*>(c);
+      if (text && c->isVisibleTo(w)) shown.push_back(c);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const QRect both = shown[i]->geometry().intersected(shown[j]->geometry());
+        EXPECT_FALSE(both.width() > 1 && both.height() > 1)
+            << shown[i]->objectName().toStdString() << " covers " << shown[j]->objectName().toStdString();
+      }
+    }
   }
   static void ExpectNumberText(const QString& text, const QString& name) {
     const QString t = text.trimmed().toLower();

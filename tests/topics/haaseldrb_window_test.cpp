@@ -153,6 +153,7 @@ TEST(Haaseldrb, TheProductRuleTermByTermAndCombined) {
     EXPECT_EQ(Shown(Expanded(w)), derivative);
     EXPECT_EQ(Shown(Combined(w)), derivative);
     f.ExpectNoNumberGoneWrong();
+    f.ExpectNothingOverlaps();
   }
 }
 

@@ -176,8 +176,12 @@ anm::anm() : TopicWindow(QStringLiteral("anm"), U8("اوجد النقط الوا
            {Text7, Label21, Label22, Text8, Label8, Text9},
            {Text11, Label23, Label24, Text10},
            {Label26, Label25, Text12},
-           {Label27, Label28, Text13},
-           {Label31, Text15, Label32, Text14, Label30}};
+           {Label27, Label28, Text13}};
+  point_ = {Label31, Text15, Label32, Text14, Label30};
+  // Whole pixels for the question's row too, so that its black pieces meet without a seam.
+  FitRow(kRight - 200, {Label9, Label10, Label11, Label12, Label13, Text1, Label2, Label6, Label3, Text2, Label4,
+                        Label5, Text3},
+         kNumber);
   FitRows();
 
   views.question = {Text1, Text2, Text3, Text4, Label1, Label2, Label3, Label4, Label5, Label6, Label7,
@@ -326,6 +330,7 @@ void anm::Command1_Click() {
 
 void anm::FitRows() {
   for (const auto& row : rows_) FitRow(kRight - 200, row, kShortNumber);
+  FitRow(Label29->Left() - 400, point_, kShortNumber);
   const double right = Label31->Left() + Label31->Width() + 200, left = Label30->Left() - 200;
   Shape1->Move(left, Label31->Top() - 150, right - left, kRow + 300);
 }

@@ -68,4 +68,5 @@ class anm : public topics::TopicWindow {
   // frame around the point.
   void FitRows();
   std::vector<std::vector<forms::Control*>> rows_;
+  std::vector<forms::Control*> point_;
 };
