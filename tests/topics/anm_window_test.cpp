@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QTest>
 #include <vector>
 
@@ -196,17 +197,30 @@ TEST(Anm, AZeroSlopeWithAFractionalXRisesToTheSlopeWording) {
 }
 
 TEST(Anm, AFractionalSlopeIsWorkedAsTyped) {
+  // y is worked from the x written in its box: a comma there would read back as 0.
+  const QLocale kept;
+  for (const QLocale& locale : {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany),
+                                QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    QLocale::setDefault(locale);
+    Fixture f;
+    anm& w = *f.w;
+    DrawLoad(w, {3, 4, 2, 5});
+    w.Text4->setText("2.5");
+    Move(w, 5);
+    w.Command1_Click();
+    EXPECT_EQ(w.Text12->Text(), "-0.25");
+    EXPECT_EQ(w.Text13->Text(), "1.1875");
+    const Point p = Expected(w);
+    EXPECT_EQ(Fraction::Decimal(w.Text12->Text()), p.x);
+    EXPECT_EQ(Fraction::Decimal(w.Text13->Text()), p.y);
+  }
+  QLocale::setDefault(kept);
   Fixture f;
   anm& w = *f.w;
   DrawLoad(w, {3, 4, 2, 5});
   w.Text4->setText("2.5");
-  Move(w, 5);
   w.Command1_Click();
-  EXPECT_EQ(w.Text12->Text(), "-0.25");
-  EXPECT_EQ(w.Text13->Text(), "1.1875");
-  const Point p = Expected(w);
-  EXPECT_EQ(Fraction::Decimal(w.Text12->Text()), p.x);
-  EXPECT_EQ(Fraction::Decimal(w.Text13->Text()), p.y);
   // A given changed after Solve leaves the solution until the next Solve.
   w.Text4->setText("11");
   w.Text2->setText("7");
