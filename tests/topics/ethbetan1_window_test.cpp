@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/forms/controls.h"
+#include "platform/forms/twips.h"
 #include "platform/settings.h"
 #include "tests/topics/fake_board.h"
 #include "topics/common/topic_list.h"
@@ -121,7 +123,7 @@ TEST(Ethbetan1, BackToTheFirstHidesTheSlideshowForTheTopicsListAndKeepsItsPage) 
 }
 
 // Every page with its proof on a full-HD window: each label inside its panel, each panel
-// inside the window; the pictures are kept for a look.
+// inside the window, no box over a fraction bar; the pictures are kept for a look.
 TEST(Ethbetan1, EveryPageWithItsProofFitsAFullHdWindow) {
   Slideshow s;
   s.w.setWindowState(Qt::WindowNoState);
@@ -137,6 +139,20 @@ TEST(Ethbetan1, EveryPageWithItsProofFitsAFullHdWindow) {
       for (auto* label : panel->findChildren<forms::Label*>()) {
         EXPECT_TRUE(panel->rect().contains(label->geometry()))
             << panel->objectName().toStdString() << " " << label->objectName().toStdString();
+      }
+      // A box is opaque and lies above the bars, so any part of a bar it spans is cut away.
+      for (auto* bar : panel->findChildren<forms::Line*>()) {
+        if (!bar->isVisibleTo(panel) || bar->Y1() != bar->Y2()) continue;
+        const int y = forms::TwipsToPixels(bar->Y1());
+        const int from = forms::TwipsToPixels(std::min(bar->X1(), bar->X2()));
+        const int to = forms::TwipsToPixels(std::max(bar->X1(), bar->X2()));
+        for (auto* box : panel->findChildren<forms::TextBox*>()) {
+          if (!box->isVisibleTo(panel)) continue;
+          const QRect r = box->geometry();
+          EXPECT_FALSE(y >= r.top() && y <= r.bottom() && r.left() < to && r.right() >= from)
+              << panel->objectName().toStdString() << " " << box->objectName().toStdString() << " over "
+              << bar->objectName().toStdString();
+        }
       }
     }
     s.w.grab().save(out + QStringLiteral("/ethbetan1_page%1.png").arg(page));

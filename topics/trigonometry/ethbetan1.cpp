@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <limits>
 
 #include "platform/forms/input.h"
 #include "platform/settings.h"
@@ -163,7 +164,8 @@ QString ethbetan1::NextName(const char* kind) {
 }
 
 double ethbetan1::LayOutPieces(QWidget* panel, const std::vector<Piece>& pieces, double right, double top,
-                               double height, double fontSize, std::vector<forms::Control*>* made) {
+                               double height, double fontSize, std::vector<forms::Control*>* made,
+                               double floor) {
   const double line = LineHeight(fontSize);
   const double textTop = top + (height - line) / 2;
   forms::Control* last = nullptr;
@@ -187,7 +189,7 @@ double ethbetan1::LayOutPieces(QWidget* panel, const std::vector<Piece>& pieces,
         const double w = TextWidth(p.text, power->FontSize());
         const double h = LineHeight(power->FontSize());
         x -= w;
-        power->Move(x, textTop - h / 3, w, h);
+        power->Move(x, std::max(textTop - h / 3, floor), w, h);
         break;
       }
       case Piece::Half: {
@@ -196,7 +198,8 @@ double ethbetan1::LayOutPieces(QWidget* panel, const std::vector<Piece>& pieces,
         const double rowHeight = LineHeight(look.font.size) - 60;
         x -= w;
         const topics::Fraction half = AddFraction(NextName("Text"), NextName("Line"), NextName("Text"),
-                                                  NextName("Text"), x, textTop + line / 2 - rowHeight - 30, w,
+                                                  NextName("Text"), x,
+                                                  std::max(textTop + line / 2 - rowHeight - 30, floor), w,
                                                   rowHeight, panel);
         half.numerator->setText("1");
         half.denominator->setText("2");
@@ -210,10 +213,11 @@ double ethbetan1::LayOutPieces(QWidget* panel, const std::vector<Piece>& pieces,
         const double w = std::max(numeratorWidth, denominatorWidth);
         x -= w;
         const double barY = top + line + 30;
-        LayOutPieces(panel, p.numerator, x + (w + numeratorWidth) / 2, top, line, fontSize, made);
+        LayOutPieces(panel, p.numerator, x + (w + numeratorWidth) / 2, top, line, fontSize, made, floor);
         look.font.size = fontSize;
         AddLine(NextName("Line"), x, barY, x + w, barY, panel)->setBorderWidth(2);
-        LayOutPieces(panel, p.denominator, x + (w + denominatorWidth) / 2, barY + 30, line, fontSize, made);
+        LayOutPieces(panel, p.denominator, x + (w + denominatorWidth) / 2, barY + 30, line, fontSize, made,
+                     barY + 30);
         last = nullptr;
         break;
       }
@@ -266,7 +270,9 @@ forms::Frame* ethbetan1::AddPanel(const QString& name, const char* shapeName, do
     const bool going = !rows[i].empty() && rows[i].front().kind == Piece::Text && rows[i].front().text.startsWith('=');
     std::vector<forms::Control*> made;
     // A row going on from the one above stands in from the right edge.
-    LayOutPieces(panel, rows[i], kWidth - (going ? 1600 : 600), y, heights[i], fontSize, &made);
+    // A row has no bar above it for its powers to keep clear of.
+    LayOutPieces(panel, rows[i], kWidth - (going ? 1600 : 600), y, heights[i], fontSize, &made,
+                 std::numeric_limits<double>::lowest());
     // The fourth proof crosses out + جاأجاب and − جاأجاب, which cancel.
     if (name == "frmg4" && made.size() == 5) {
       look.fore = topics::kRed;

@@ -55,9 +55,10 @@ class ethbetan1 : public topics::TopicWindow {
                          platform::Colour frameColour, platform::Colour ink, double fontSize, const QString& face,
                          const std::vector<Row>& rows);
   // Lays the pieces right to left from `right` in a band of the given height; returns the
-  // left edge reached. Labels it makes are kept in `made` in the order of the pieces.
+  // left edge reached. Labels it makes are kept in `made` in the order of the pieces. No
+  // power or ½ rises above `floor`: under a fraction bar its opaque box would cut the bar.
   double LayOutPieces(QWidget* panel, const std::vector<Piece>& pieces, double right, double top, double height,
-                      double fontSize, std::vector<forms::Control*>* made);
+                      double fontSize, std::vector<forms::Control*>* made, double floor);
   double TextWidth(const QString& text, double fontSize) const;
   double PiecesWidth(const std::vector<Piece>& pieces, double fontSize) const;
   double LineHeight(double fontSize) const;
