@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <algorithm>
+#include <vector>
 
 #include "platform/forms/controls.h"
 #include "platform/forms/twips.h"
@@ -123,7 +124,7 @@ TEST(Ethbetan1, BackToTheFirstHidesTheSlideshowForTheTopicsListAndKeepsItsPage) 
 }
 
 // Every page with its proof on a full-HD window: each label inside its panel, each panel
-// inside the window, no box over a fraction bar; the pictures are kept for a look.
+// inside the window, no label or box over its panel's frame or a fraction bar; the pictures are kept for a look.
 TEST(Ethbetan1, EveryPageWithItsProofFitsAFullHdWindow) {
   Slideshow s;
   s.w.setWindowState(Qt::WindowNoState);
@@ -139,6 +140,22 @@ TEST(Ethbetan1, EveryPageWithItsProofFitsAFullHdWindow) {
       for (auto* label : panel->findChildren<forms::Label*>()) {
         EXPECT_TRUE(panel->rect().contains(label->geometry()))
             << panel->objectName().toStdString() << " " << label->objectName().toStdString();
+      }
+      // Labels and boxes are opaque and lie above the frame, so any of them touching its
+      // line, a raised power as much as a row's text, cuts a gap in it.
+      const auto frames = panel->findChildren<forms::Shape*>();
+      ASSERT_EQ(frames.size(), 1) << panel->objectName().toStdString();
+      const int bw = frames.front()->BorderWidth();
+      const QRect inside = frames.front()->geometry().adjusted(bw, bw, -bw, -bw);
+      std::vector<QWidget*> pieces;
+      for (auto* label : panel->findChildren<forms::Label*>()) pieces.push_back(label);
+      for (auto* box : panel->findChildren<forms::TextBox*>()) pieces.push_back(box);
+      for (QWidget* piece : pieces) {
+        if (!piece->isVisibleTo(panel)) continue;
+        EXPECT_TRUE(inside.contains(piece->geometry()))
+            << panel->objectName().toStdString() << " " << piece->objectName().toStdString() << " at "
+            << piece->geometry().top() << ".." << piece->geometry().bottom() << " frame inside " << inside.top()
+            << ".." << inside.bottom();
       }
       // A box is opaque and lies above the bars, so any part of a bar it spans is cut away.
       for (auto* bar : panel->findChildren<forms::Line*>()) {

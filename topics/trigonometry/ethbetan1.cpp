@@ -189,7 +189,7 @@ double ethbetan1::LayOutPieces(QWidget* panel, const std::vector<Piece>& pieces,
         const double w = TextWidth(p.text, power->FontSize());
         const double h = LineHeight(power->FontSize());
         x -= w;
-        power->Move(x, std::max(textTop - h / 3, floor), w, h);
+        power->Move(x, std::max(textTop - PowerRise(fontSize), floor), w, h);
         break;
       }
       case Piece::Half: {
@@ -198,9 +198,8 @@ double ethbetan1::LayOutPieces(QWidget* panel, const std::vector<Piece>& pieces,
         const double rowHeight = LineHeight(look.font.size) - 60;
         x -= w;
         const topics::Fraction half = AddFraction(NextName("Text"), NextName("Line"), NextName("Text"),
-                                                  NextName("Text"), x,
-                                                  std::max(textTop + line / 2 - rowHeight - 30, floor), w,
-                                                  rowHeight, panel);
+                                                  NextName("Text"), x, std::max(textTop - HalfRise(fontSize), floor),
+                                                  w, rowHeight, panel);
         half.numerator->setText("1");
         half.denominator->setText("2");
         half.bar->setBorderWidth(1);
@@ -224,6 +223,37 @@ double ethbetan1::LayOutPieces(QWidget* panel, const std::vector<Piece>& pieces,
     }
   }
   return x;
+}
+
+double ethbetan1::PowerRise(double fontSize) const { return LineHeight(fontSize * kPowerShare) / 3; }
+
+double ethbetan1::HalfRise(double fontSize) const {
+  return LineHeight(fontSize * kPowerShare) - 30 - LineHeight(fontSize) / 2;
+}
+
+double ethbetan1::Reach(const std::vector<Piece>& pieces, double top, double height, double fontSize) const {
+  const double line = LineHeight(fontSize);
+  const double textTop = top + (height - line) / 2;
+  double highest = top;
+  for (const Piece& p : pieces) {
+    switch (p.kind) {
+      case Piece::Glyph:
+      case Piece::Text:
+        highest = std::min(highest, textTop);
+        break;
+      case Piece::Power:
+        highest = std::min(highest, textTop - PowerRise(fontSize));
+        break;
+      case Piece::Half:
+        highest = std::min(highest, textTop - HalfRise(fontSize));
+        break;
+      case Piece::Fraction:
+        // A denominator lies below the bar, so only the numerator can rise.
+        highest = std::min(highest, top - Reach(p.numerator, top, line, fontSize));
+        break;
+    }
+  }
+  return top - highest;
 }
 
 double ethbetan1::PiecesWidth(const std::vector<Piece>& pieces, double fontSize) const {
@@ -261,11 +291,14 @@ forms::Frame* ethbetan1::AddPanel(const QString& name, const char* shapeName, do
     heights.push_back(HasFraction(row) ? 2 * line + 60 : line + line / 3);
     height += heights.back() + 120;
   }
+  // The first row starts as far lower as its powers rise, so they stay off the frame above.
+  const double headroom = rows.empty() ? 0 : Reach(rows.front(), 0, heights.front(), fontSize);
+  height += headroom;
   auto* panel = Hidden(AddFrame(name, kLeft, top, kWidth, height + 120));
   auto* shape = AddShape(shapeName, forms::kShapeRectangle, 60, 60, kWidth - 120, height, panel);
   shape->setBorderColor(frameColour);
   shape->setBorderWidth(2);
-  double y = 180;
+  double y = 180 + headroom;
   for (size_t i = 0; i < rows.size(); ++i) {
     const bool going = !rows[i].empty() && rows[i].front().kind == Piece::Text && rows[i].front().text.startsWith('=');
     std::vector<forms::Control*> made;

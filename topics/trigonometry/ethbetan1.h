@@ -60,6 +60,11 @@ class ethbetan1 : public topics::TopicWindow {
   double LayOutPieces(QWidget* panel, const std::vector<Piece>& pieces, double right, double top, double height,
                       double fontSize, std::vector<forms::Control*>* made, double floor);
   double TextWidth(const QString& text, double fontSize) const;
+  // How far above its text's top a power, and the top of ½, is raised.
+  double PowerRise(double fontSize) const;
+  double HalfRise(double fontSize) const;
+  // How far above `top` the pieces laid in a band there reach; 0 when none rises above it.
+  double Reach(const std::vector<Piece>& pieces, double top, double height, double fontSize) const;
   double PiecesWidth(const std::vector<Piece>& pieces, double fontSize) const;
   double LineHeight(double fontSize) const;
   QString NextName(const char* kind);
