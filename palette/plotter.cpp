@@ -1,6 +1,10 @@
 #include "palette/plotter.h"
 
+#include <QFontMetrics>
 #include <QPointF>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +18,28 @@ using platform::TryStep;
 
 constexpr platform::Colour kGreen = 0x00FF00u;
 constexpr platform::Colour kRed = 0x0000FFu;
+
+// Takes only what the box shows whole: a longer number would show just its end ("000" for
+// -100000, "200" for 1e200), which the teacher would take for the range drawn.
+class WholeTextValidator : public QValidator {
+ public:
+  explicit WholeTextValidator(QLineEdit* box) : QValidator(box), box_(box) {}
+  State validate(QString& input, int& /*pos*/) const override {
+    return QFontMetrics(box_->font()).horizontalAdvance(input) <= Room() ? Acceptable : Invalid;
+  }
+
+ private:
+  int Room() const {
+    QStyleOptionFrame frame;
+    frame.initFrom(box_);
+    frame.lineWidth = box_->hasFrame() ? box_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box_) : 0;
+    const QRect contents = box_->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box_);
+    const QMargins margins = box_->textMargins();
+    // The line edit keeps 2 pixels either side of its text, and the cursor takes one more.
+    return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+  }
+  QLineEdit* box_;
+};
 
 }  // namespace
 
@@ -39,6 +65,10 @@ void Place(forms::TextBox* box, double left, double top, double width, double he
 }
 
 void RangeBox(forms::TextBox* box, const char* text) {
+  // As laid out a box shows three characters ("-2." of -2.5); 240 twips more show a range
+  // to two decimals across the plotting square ("-9.75", "10.25").
+  box->setWidth(box->Width() + 240);
+  box->setValidator(new WholeTextValidator(box));
   box->setText(QString::fromLatin1(text));
   box->setAlignment(forms::kAlignCenter);
   box->setRightToLeft(true);

@@ -40,7 +40,7 @@ forms::FontSpec RangeFont();    // the range boxes
 // Places a text box; a back colour of forms::kDefaultColour keeps the box's own.
 void Place(forms::TextBox* box, double left, double top, double width, double height,
            platform::Colour back, const forms::FontSpec& font);
-// A range box: centred, right to left, with its first value.
+// A range box: centred, right to left, with its first value; it takes no more than it shows.
 void RangeBox(forms::TextBox* box, const char* text);
 void PlaceOption(forms::OptionButton* option, double left, double top, double width, platform::Colour back,
                  platform::Colour fore);

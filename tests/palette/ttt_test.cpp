@@ -1,9 +1,13 @@
 #include "palette/ttt.h"
 
 #include <QLocale>
+#include <QTest>
+#include <algorithm>
+#include <utility>
 
 #include "board/Texts.h"
 #include "board/ds.h"
+#include "palette/aydalh.h"
 #include "plotter_fixture.h"
 
 namespace tool = palette::tool;
@@ -276,6 +280,62 @@ TEST_F(WindowFixture, PaletteButtonTwoShowsTheLoadedPlotterWithItsState) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->Text1->Text(), "x");
   Close(palette::TttSlot());
+}
+
+}  // namespace
+
+namespace {
+
+// The darkest columns of a text box's inside, unfocused so no cursor is drawn: where its
+// text's ink starts and ends.
+std::pair<int, int> InkColumns(forms::TextBox& box) {
+  box.clearFocus();
+  const QImage im = box.grab().toImage();
+  int left = im.width(), right = -1;
+  for (int y = 3; y < im.height() - 3; ++y)
+    for (int x = 3; x < im.width() - 3; ++x)
+      if (qGray(im.pixel(x, y)) < 110) left = std::min(left, x), right = std::max(right, x);
+  return {left, right};
+}
+
+// Typed into a range box, a number shows whole or is not taken: a box that scrolled would
+// show only the end ("000" for -100000, "200" for 1e200) and draw a range nobody sees.
+TEST_F(TttTest, RangeBoxesShowWholeWhatTheyTakeAndTakeRangesToTwoDecimals) {
+  aydalh& small = *palette::AydalhSlot();
+  struct Case {
+    const char* typed;
+    bool taken;
+  };
+  const Case cases[] = {{"-9.75", true}, {"-10.5", true}, {"10.25", true}, {"-2.5", true}, {"100", true},
+                        {"-100000", false}, {"1e200", false}};
+  for (forms::TextBox* box : {w->Text2, w->Text3, w->Text6, small.Text2, small.Text5}) {
+    box->Parent()->Show();
+    box->show();
+    // The same font in a box wide enough for anything typed here.
+    forms::TextBox wide(box->Parent(), QStringLiteral("wide"));
+    wide.setFont(box->font());
+    wide.resize(400, box->height());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << box->Parent()->objectName().toStdString() << "."
+                                      << box->Name().toStdString() << " " << c.typed);
+      const QString typed = QString::fromLatin1(c.typed);
+      box->setText(QString());
+      box->setFocus();
+      QTest::keyClicks(box, typed);
+      if (c.taken) {
+        EXPECT_EQ(box->Text().toStdString(), typed.toStdString());
+      } else {
+        EXPECT_TRUE(typed.startsWith(box->Text()) && box->Text().size() < typed.size()) << box->Text().toStdString();
+      }
+      wide.setText(box->Text());
+      const auto [l, r] = InkColumns(*box);
+      const auto [wl, wr] = InkColumns(wide);
+      ASSERT_GE(r, 0) << "no text shown";
+      // Placed half a pixel apart, the same text may spread one column more or less.
+      EXPECT_NEAR(r - l, wr - wl, 1) << "shows " << r - l + 1 << " of " << wr - wl + 1 << " columns";
+    }
+  }
+  Close(palette::AydalhSlot());
 }
 
 }  // namespace
