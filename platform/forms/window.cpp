@@ -33,6 +33,7 @@ Form::Form(const QString& name) : QWidget(nullptr), Surface(this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  setWindowTitle(SystemTitle(caption_));
   ApplyFlags();
   SyncImage();
 }
@@ -87,10 +88,15 @@ std::vector<Control*> Form::Controls() const {
 
 // --- look and kind
 
-QString Form::Caption() const { return windowTitle(); }
+// The toolkit names a window without a title after the program file ("sabbura"); a window
+// without a caption is given a blank title instead, so no window carries that name.
+QString Form::SystemTitle(const QString& caption) { return caption.isEmpty() ? QStringLiteral(" ") : caption; }
+
+QString Form::Caption() const { return caption_; }
 void Form::setCaption(const QString& caption) {
-  const bool hadTitle = !windowTitle().isEmpty();
-  setWindowTitle(caption);
+  const bool hadTitle = !caption_.isEmpty();
+  caption_ = caption;
+  setWindowTitle(SystemTitle(caption));
   // A fixed frame without a control box has a title bar only while it has a caption.
   if (hadTitle == caption.isEmpty() && FixedBorder() && !controlBox_) ApplyFlags();
 }
@@ -165,7 +171,7 @@ void Form::ApplyFlags() {
       f |= Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
       // Without a caption and a control box the frame has no title bar: no title (the
       // system would show the program file's name) and no boxes.
-      if (controlBox_ || !windowTitle().isEmpty()) f |= Qt::WindowTitleHint;
+      if (controlBox_ || !caption_.isEmpty()) f |= Qt::WindowTitleHint;
       if (controlBox_) f |= Qt::WindowCloseButtonHint;
       if (borderStyle_ == kBorderFixedSingle && minButton_) f |= Qt::WindowMinimizeButtonHint;
       break;

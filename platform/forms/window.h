@@ -177,6 +177,8 @@ class Form : public QWidget, public Surface {
   int borderStyle_ = kBorderSizable;
   bool minButton_ = true;
   bool controlBox_ = true;
+  QString caption_;
+  static QString SystemTitle(const QString& caption);
   int windowState_ = kWindowNormal;
   bool showInTaskbar_ = true;
   bool topMost_ = false;

@@ -91,6 +91,23 @@ TEST(FormsWindow, UnloadCanBeCancelledAndClosingTheWindowUnloadsIt) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A window without a caption must not be named after the program file, which the toolkit
+// gives a window whose title is empty.
+TEST(FormsWindow, AWindowWithoutACaptionHasABlankSystemTitle) {
+  forms::Form untitled("untitled");
+  forms::Form titled("titled");
+  titled.setCaption(QStringLiteral("x"));
+  titled.setCaption(QString());
+  for (forms::Form* f : {&untitled, &titled}) {
+    EXPECT_EQ(f->Caption(), QString());
+    EXPECT_FALSE(f->windowTitle().isEmpty());
+    EXPECT_TRUE(f->windowTitle().trimmed().isEmpty());
+  }
+  titled.setCaption(QStringLiteral("السبورة"));
+  EXPECT_EQ(titled.windowTitle(), QStringLiteral("السبورة"));
+  EXPECT_EQ(titled.Caption(), QStringLiteral("السبورة"));
+}
+
 TEST(FormsWindow, TwipsBecomeWholePixelsHalvesToEven) {
   struct Case {
     double twips;
