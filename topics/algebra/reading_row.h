@@ -8,32 +8,24 @@
 #include <QString>
 
 #include "platform/forms/layout.h"
+#include "topics/common/row_cursor.h"
 
 namespace topics::algebra {
 
 // The width in twips that a caption needs in a font, with a small margin on each side.
 double CaptionWidth(const forms::FontSpec& font, const QString& caption);
 
-class ReadingRow {
+// The common row cursor with the algebra windows' usual gap, in their words: an empty
+// stretch leaves its gap after it as a control would.
+class ReadingRow : public topics::RowCursor {
  public:
   // right: the row's right end in its container's twips; gap: the space between controls.
-  explicit ReadingRow(double right, double gap = 60) : next_(right), gap_(gap) {}
+  explicit ReadingRow(double right, double gap = 60) : RowCursor(right, gap) {}
 
   // The left edge of the next control of that width; the row moves on past it.
-  double Take(double width) {
-    next_ -= width;
-    const double left = next_;
-    next_ -= gap_;
-    return left;
-  }
+  double Take(double width) { return Next(width); }
   // Leaves an empty stretch (the place of a control laid over another one).
-  void Skip(double width) { next_ -= width + gap_; }
-  // Where the next control would end on its right.
-  double Right() const { return next_; }
-
- private:
-  double next_;
-  double gap_;
+  void Skip(double width) { RowCursor::Skip(width + Gap()); }
 };
 
 }  // namespace topics::algebra

@@ -17,6 +17,7 @@ class RowCursor {
   }
   void Skip(double width) { right_ -= width; }
   double Right() const { return right_; }
+  double Gap() const { return gap_; }
 
  private:
   double right_;
